@@ -64,6 +64,10 @@ TEST_F(NumberInput, DigitsStopAtTheLimitAndAtTwoBillion) {
         {0, "5", ""},       // the leading zero is dropped before the refusal
         {50, "0051", "5"},  // leading zeros change nothing; 51 is over
         {-5, "99", "99"},
+        {9999, "9999", "9999"},  // the limit itself is allowed
+        {50, "50", "50"},
+        {-1, "2000000001", "200000000"},          // one past the ceiling is refused
+        {2147483647, "2000000001", "200000000"},  // the ceiling holds above a larger limit
     };
     for (const Case& c : cases) {
         keypad().Uninitialize();

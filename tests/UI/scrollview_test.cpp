@@ -365,35 +365,72 @@ TEST_F(ScrollView, SavedOffsetsAndJumpsToTheEnd) {
 TEST_F(ScrollView, PagesTurnAfterAFiftyPixelDrag) {
     UI* host = widget("PagedRoot", 0, 0, 0, 0);
     manager().addUI(host, true);
-    UIScrollView* pages = UIScrollView::node();
-    pages->setSize(500, 300);  // view y 340..640
-    pages->SetScrollType(ScrollViewType_Horizontal | ScrollViewType_Page);
-    pages->SetEndSpace(0);
-    for (int i = 0; i < 3; ++i) pages->addChild(widget("page", 500 * i, 0, 500, 300));
-    host->addChild(pages);
-    pages->GetScrollMax();
-    ASSERT_FLOAT_EQ(pages->getScrollMax().x, -1000.f);
+    // Two views on the same spot, one shown at a time: pages side by side, and pages stacked
+    // downwards.
+    UIScrollView* across = UIScrollView::node();
+    UIScrollView* stacked = UIScrollView::node();
+    for (UIScrollView* pages : {across, stacked}) {
+        pages->setSize(500, 300);  // view y 340..640
+        pages->SetEndSpace(0);
+        host->addChild(pages);
+    }
+    across->SetScrollType(ScrollViewType_Horizontal | ScrollViewType_Page);
+    stacked->SetScrollType(ScrollViewType_Vertical | ScrollViewType_Page);
+    for (int i = 0; i < 3; ++i) {
+        across->addChild(widget("page", 500 * i, 0, 500, 300));
+        stacked->addChild(widget("page", 0, -300 * i, 500, 300));
+    }
+    across->GetScrollMax();
+    stacked->GetScrollMax();
+    ASSERT_FLOAT_EQ(across->getScrollMax().x, -1000.f);
+    ASSERT_FLOAT_EQ(stacked->getScrollMax().y, 600.f);
 
     struct Case {
         const char* what;
-        float drag;
+        bool vertical;
+        float drag;  // of the finger, in view pixels (y down)
         float target;
-        int page;
+        int page;  // horizontal views only
     } cases[] = {
-        {"60 px left from page 0", -60, -500, 1},  {"40 px left from page 1", -40, -500, 1},
-        {"60 px left from page 1", -60, -1000, 2}, {"200 px left from the last page", -200, -1000, 2},
-        {"60 px right from page 2", 60, -500, 1},
+        {"60 px left from page 0", false, -60, -500, 1},
+        {"40 px left from page 1", false, -40, -500, 1},
+        {"60 px left from page 1", false, -60, -1000, 2},
+        {"200 px left from the last page", false, -200, -1000, 2},
+        {"60 px right from page 2", false, 60, -500, 1},
+        {"49 px right from page 1", false, 49, -500, 1},
+        {"50 px right from page 1", false, 50, 0, 0},
+        {"49 px left from page 0", false, -49, 0, 0},
+        {"50 px left from page 0", false, -50, -500, 1},
+        {"49 px up from page 0", true, -49, 0, 0},
+        {"50 px up from page 0", true, -50, 300, 0},
+        {"49 px up from page 1", true, -49, 300, 0},
+        {"50 px up from page 1", true, -50, 600, 0},
+        {"60 px up from the last page", true, -60, 600, 0},
+        {"49 px down from page 2", true, 49, 600, 0},
+        {"50 px down from page 2", true, 50, 300, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        UIScrollView* pages = c.vertical ? stacked : across;
+        across->setVisible(!c.vertical);
+        stacked->setVisible(c.vertical);
         down(250, 400);
-        move(250 + c.drag, 400);
-        up(250 + c.drag, 400);
+        if (c.vertical) {
+            move(250, 400 + c.drag);
+            up(250, 400 + c.drag);
+        } else {
+            move(250 + c.drag, 400);
+            up(250 + c.drag, 400);
+        }
         pause();
         for (int i = 0; i < 40; ++i) step(0.025f);
-        EXPECT_FLOAT_EQ(pages->getEndPos().x, c.target);
-        EXPECT_FLOAT_EQ(pages->getStartPos().x, c.target);
-        EXPECT_EQ(pages->getPage(), c.page);
+        const eng::Point& end = pages->getEndPos();
+        const eng::Point& at = pages->getStartPos();
+        EXPECT_FLOAT_EQ(c.vertical ? end.y : end.x, c.target);
+        EXPECT_FLOAT_EQ(c.vertical ? at.y : at.x, c.target);
+        if (!c.vertical) {
+            EXPECT_EQ(pages->getPage(), c.page);
+        }
     }
 }
 

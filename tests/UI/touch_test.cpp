@@ -139,6 +139,34 @@ TEST_F(Touches, ASmallMoveGivesNoMoveAndNoDragEnd) {
     up(104, 96);
     step();
     EXPECT_EQ(calls(), (Calls{"front:0", "front:1"}));
+
+    // Five pixels on either axis is a move, measured from the last reported position.
+    struct Case {
+        const char* what;
+        std::vector<eng::Point> moves;
+        Calls want;
+    };
+    const Calls moved{"front:0", "front:2", "front:1", "front:3"};
+    const Case cases[] = {
+        {"5 px right", {{105, 100}}, moved},
+        {"6 px right", {{106, 100}}, moved},
+        {"5 px up", {{100, 95}}, moved},
+        {"5 px left and 5 px down", {{95, 105}}, moved},
+        {"4 px past the last report", {{105, 100}, {109, 100}}, moved},
+        {"5 px past the last report",
+         {{105, 100}, {110, 100}},
+         {"front:0", "front:2", "front:2", "front:1", "front:3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calls().clear();
+        pause();
+        down(100, 100);
+        for (const eng::Point& m : c.moves) move(m.x, m.y);
+        up(c.moves.back().x, c.moves.back().y);
+        step();
+        EXPECT_EQ(calls(), c.want);
+    }
 }
 
 TEST_F(Touches, ASecondTapWithin300msReachesNoWidget) {
@@ -154,6 +182,35 @@ TEST_F(Touches, ASecondTapWithin300msReachesNoWidget) {
     tap(100, 100);
     step();
     EXPECT_EQ(calls(), (Calls{"front:0", "front:1", "front:0", "front:1"}));
+
+    // Whole milliseconds since the last accepted began: 299 is filtered, 300 is not, also
+    // across the wrap of the 32-bit millisecond count. The half millisecond keeps the
+    // clock's rounding off the edge.
+    struct Case {
+        const char* what;
+        double from, gap;
+        bool reaches;
+    };
+    const Case cases[] = {
+        {"299 ms", 2000.0, 0.2995, false},
+        {"300 ms", 3000.0, 0.3005, true},
+        {"299 ms across the wrap", 4294967.0, 0.2995, false},
+        {"300 ms across the wrap", 4294967.0, 0.3005, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gLastTouchesBeganTime = 0;
+        m_wall = c.from;
+        down(100, 100);
+        up(100, 100);
+        m_wall += c.gap;
+        calls().clear();
+        down(100, 100);
+        up(100, 100);
+        step();
+        EXPECT_EQ(calls(), c.reaches ? (Calls{"front:0", "front:1", "front:0", "front:1"})
+                                     : (Calls{"front:0", "front:1"}));
+    }
 }
 
 TEST_F(Touches, ASecondFingerWithin300msHidesTheFirstFingersEndUntilTheNextAcceptedTouch) {
@@ -247,6 +304,21 @@ TEST_F(Touches, TwoFingersPinchTheZoomUnlessAWidgetIsPressed) {
     twoFingers(&eng::GLView::handleTouchesEnd, 600, 300, 1100, 300);
     EXPECT_EQ(gPinchStartDistance, 0.f);
     EXPECT_TRUE(gZoomSpringBack);
+
+    // A pinch stops at 0.7 and 1.8: 3 px more spread is 0.001 more zoom.
+    struct ClampCase {
+        float from, spread, want;
+    };
+    const ClampCase clamps[] = {{1.799f, 3, 1.8f}, {1.8f, 3, 1.8f}, {0.701f, -3, 0.7f}, {0.7f, -3, 0.7f}};
+    for (const ClampCase& c : clamps) {
+        SCOPED_TRACE(c.from);
+        pause();
+        twoFingers(&eng::GLView::handleTouchesBegin, 600, 300, 700, 300);
+        gCurZoomScale = c.from;
+        twoFingers(&eng::GLView::handleTouchesMove, 600, 300, 700 + c.spread, 300);
+        EXPECT_FLOAT_EQ(gCurZoomScale, c.want);
+        twoFingers(&eng::GLView::handleTouchesEnd, 600, 300, 700 + c.spread, 300);
+    }
 
     // The zoom eases toward the target (a settings preset) at 0.5 a second and stops on it.
     gZoomSpringBack = false;
@@ -444,6 +516,7 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
         bool springBack;
         float target, current, dt;
         float wantCurrent, wantTarget;
+        size_t applies = 1;
     };
     const EaseCase cases[] = {
         // Beyond 1.7 the spring back drags the target down with it, to the camera each frame.
@@ -452,6 +525,11 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
         {"a preset", false, 1.f, 1.2f, 0.2f, 1.1f, 1.f},
         // Back inside the range after a pinch, the spring back leaves a preset chosen later alone.
         {"a preset after a pinch", true, 0.8f, 1.2f, 0.2f, 1.1f, 0.8f},
+        // On the edges of the range nothing springs back; just beyond them it does, at 0.5 a second.
+        {"at the top of the range", true, 1.7f, 1.7f, 0.01f, 1.7f, 1.7f, 0},
+        {"just above the range", true, 1.71f, 1.71f, 0.01f, 1.705f, 1.705f},
+        {"at the bottom of the range", true, 0.8f, 0.8f, 0.01f, 0.8f, 0.8f, 0},
+        {"just below the range", true, 0.79f, 0.79f, 0.01f, 0.795f, 0.795f},
     };
     for (const EaseCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -462,8 +540,10 @@ TEST_F(Touches, ThePinchAndTheEasingReachTheWorldCamera) {
         step(c.dt);
         EXPECT_FLOAT_EQ(gCurZoomScale, c.wantCurrent);
         EXPECT_FLOAT_EQ(gAntoScale, c.wantTarget);
-        ASSERT_EQ(applied.size(), 1u);
-        EXPECT_FLOAT_EQ(applied[0], c.wantCurrent);
+        ASSERT_EQ(applied.size(), c.applies);
+        if (c.applies) {
+            EXPECT_FLOAT_EQ(applied[0], c.wantCurrent);
+        }
     }
     // The spring back stops on the edge of the range.
     gZoomSpringBack = true;

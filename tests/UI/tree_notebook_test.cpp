@@ -191,6 +191,20 @@ TEST_F(NoteBook, TabsWrapToANewRowAndPagesSitBelowThem) {
         EXPECT_EQ(page->getPosition(), eng::Point(100, 119));
         EXPECT_FALSE(page->isVisible());
     }
+
+    // A third tab that ends exactly at the width with its gap stays on the row; a pixel wider
+    // wraps.
+    for (const auto& [width, at] : {std::pair{70, eng::Point(220, 200)}, {71, eng::Point(0, 171)}}) {
+        book = UINoteBook::node();
+        book->init(300, 200);
+        book->setNodeDis(10);
+        host->addChild(book);
+        add("u1", "");
+        add("u2", "");
+        UINodeItem* third = add("u3", "", width);
+        book->updateUI();
+        EXPECT_EQ(third->getPosition(), at) << width;
+    }
 }
 
 TEST_F(NoteBook, TabsStackInColumnsAtTheLeftEdge) {
@@ -207,6 +221,20 @@ TEST_F(NoteBook, TabsStackInColumnsAtTheLeftEdge) {
     // (100 + 1 + 80 - 2, 150 - 2 - 50)
     EXPECT_EQ(manager().findUI("Page1.ui")->getPosition(), eng::Point(179, 98));
     EXPECT_EQ(manager().findUI("Page3.ui")->getPosition(), eng::Point(179, 98));
+
+    // Room for a third tab down to exactly 0 keeps it in the column; a pixel less moves it on.
+    for (const auto& [height, at] : {std::pair{190, eng::Point(-80, 50)}, {189, eng::Point(1, 149)}}) {
+        book = UINoteBook::node();
+        book->setComposeType(EUINodeBookCompose_Column);
+        book->init(300, height);
+        book->setNodeDis(10);
+        host->addChild(book);
+        add("u1", "", 80, 40);
+        add("u2", "", 80, 40);
+        UINodeItem* third = add("u3", "", 80, 40);
+        book->updateUI();
+        EXPECT_EQ(third->getPosition(), at) << height;
+    }
 }
 
 TEST_F(NoteBook, SelectingATabShowsItsPageAloneAndATouchSelects) {

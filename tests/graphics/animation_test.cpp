@@ -182,6 +182,26 @@ TEST_F(AnimationTest, FramesAdvanceByTheirTimeOneAtATime) {
     anim.update(1.5f);
     EXPECT_EQ(anim.getFrame(), 1);
     EXPECT_FLOAT_EQ(anim.getElapsed(), 0.f);
+    // Exactly an aframe's time stays on it; a remainder up to 1 s is kept, more is dropped
+    // (restarting the time within the aframe first).
+    struct Edge {
+        const char* what;
+        bool restart;
+        float dt;
+        int frame;
+        float elapsed;
+    } edges[] = {
+        {"exactly the aframe's 0.2 s", false, 0.2f, 1, 0.2f},
+        {"just past it", false, 0.001f, 2, 0.001f},
+        {"just under 1 s left after the step", true, 1.0999f, 0, 0.9999f},
+        {"just over 1 s left after the step", true, 1.1001f, 1, 0.f},
+    };
+    for (const Edge& e : edges) {
+        if (e.restart) anim.setAnim(0, 0, -1, 0);
+        anim.update(e.dt);
+        EXPECT_EQ(anim.getFrame(), e.frame) << e.what;
+        EXPECT_NEAR(anim.getElapsed(), e.elapsed, 1e-5) << e.what;
+    }
     // A pinned frame takes no time.
     anim.SetForceFrame(2);
     anim.update(0.5f);

@@ -195,12 +195,15 @@ TEST_F(SpriteLoad, ShortMemoryHoldsTexturesBack) {
     settle();
     EXPECT_TRUE(s->IsTextureDelayLoad());
     eng::reportFreeMemory(4096.0);
-    s->tick(1.0f);
-    settle();
-    EXPECT_TRUE(s->IsTextureDelayLoad());
-    s->tick(1.1f);
-    settle();
-    EXPECT_TRUE(s->IsTextureLoaded());
+    // Exactly two seconds after that retry is not yet more than two.
+    for (const auto& [dt, loaded] : {std::pair{1.0f, false}, {1.0f, false}, {0.1f, true}}) {
+        s->tick(dt);
+        settle();
+        EXPECT_EQ(s->IsTextureLoaded(), loaded) << dt;
+        if (!loaded) {
+            EXPECT_TRUE(s->IsTextureDelayLoad()) << dt;
+        }
+    }
 
     // Given back, then forced whatever the memory.
     s->ReleaseTextureToDelayLoad();

@@ -415,23 +415,32 @@ TEST(SpritePaintPages, GrayRegionsCapTheirAlphaAt150) {
     ASprite* s = new ASprite();
     ASSERT_TRUE(s->Load("gp", "gp", ACTORTYPE_NPC, false, true));
     ASSERT_TRUE(s->IsTextureLoaded());
-    // Over black: the gray (22, 22, 22) shows by its opacity; white by the alpha alone.
+    // Over black: the gray (22, 22, 22) shows by its opacity; white by the alpha alone. The
+    // frame's alpha, cleared to 0, keeps the opacity squared, so one step of opacity shows
+    // there, which the dim gray alone does not: it must match a plain region of that opacity.
+    const auto paint = [&](int alpha, bool gray) {
+        gl.clear(0.f, 0.f, 0.f, 0.f);
+        s->PaintFrame(0, 10.f, 30.f, 0, 0.f, 0.f, alpha, gray);
+        gl.read();
+        return gl.pixel(14, kSize - 1 - 26);
+    };
+    ASSERT_NE(paint(149, false).a, paint(150, false).a);
+    ASSERT_NE(paint(150, false).a, paint(151, false).a);
     struct Case {
         int alpha;
         bool gray;
         int level;
+        int opacity;
     };
-    const Case cases[] = {{255, true, 22 * 150 / 255},
-                          {200, true, 22 * 150 / 255},
-                          {100, true, 22 * 100 / 255},
-                          {200, false, 200}};
+    const Case cases[] = {{255, true, 22 * 150 / 255, 150}, {200, true, 22 * 150 / 255, 150},
+                          {100, true, 22 * 100 / 255, 100}, {200, false, 200, 200},
+                          {150, true, 22 * 150 / 255, 150}, {151, true, 22 * 150 / 255, 150},
+                          {149, true, 22 * 149 / 255, 149}};
     for (const Case& c : cases) {
-        gl.clear(0.f, 0.f, 0.f, 1.f);
-        s->PaintFrame(0, 10.f, 30.f, 0, 0.f, 0.f, c.alpha, c.gray);
-        gl.read();
-        const RGBA p = gl.pixel(14, kSize - 1 - 26);
+        const RGBA p = paint(c.alpha, c.gray);
         EXPECT_TRUE(near(p, RGBA{uint8_t(c.level), uint8_t(c.level), uint8_t(c.level), 255}, 2))
             << c.alpha << (c.gray ? " gray " : " ") << testsupport::toString(p);
+        EXPECT_EQ(int(p.a), int(paint(c.opacity, false).a)) << c.alpha << (c.gray ? " gray" : "");
     }
     s->release();
     SimpleRender::Release();

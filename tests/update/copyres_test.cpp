@@ -18,6 +18,15 @@ TEST_F(CopyRes, BaseResCopyPublishesItsPercentage) {
     EXPECT_EQ(u.get_copy_file_percent(), 100);
     EXPECT_EQ(u.copyFile_apk_to_sdcard("base_res", root() + "no/such/dir/x"), -1);
     EXPECT_NE(log().find("--ERROR-2-  can't open ->" + root() + "no/such/dir/x"), std::string::npos);
+
+    // Whole blocks of 3,072 bytes and one byte past them; an empty file is an empty copy.
+    for (size_t size : {3072u, 3073u, 6144u, 0u}) {
+        testsupport::writeFile(apk + "base_res", std::string(size, 'r'));
+        u.set_copy_file_percent(0);
+        ASSERT_EQ(u.copyFile_apk_to_sdcard("base_res", root() + "copy"), 0) << size;
+        EXPECT_EQ(testsupport::readFile(root() + "copy"), std::string(size, 'r')) << size;
+        EXPECT_EQ(u.get_copy_file_percent(), size ? 100 : 0) << size;
+    }
 }
 
 TEST_F(CopyRes, FirstRunStepMarksTheCopyDone) {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdio>
 
 #include "UpdateTestEnv.h"
 
@@ -122,6 +123,21 @@ TEST_F(Download, SpaceCheckUsesWholeMegabytes) {
     CupdateProcess::setUpdateFileSize(-1);
     testsupport::writeFile(root() + "big.bin", "");
     EXPECT_EQ(updater().download(server.url("/big.bin")), 0);
+
+    // The figure must reach 1.2 times the whole megabytes: equal passes, one below does not.
+    struct Case {
+        int space, size;
+        bool passes;
+    } cases[] = {{12, 10485760, true}, {0, 1048576, false}, {1, 1048576, false}, {2, 1048576, true}};
+    for (const Case& c : cases) {
+        std::remove((root() + "big.bin").c_str());
+        updateGlobal::getInstance()->m_sdcard_space = c.space;
+        CupdateProcess::setUpdateFileSize(c.size);
+        updater().setUpdateResult(UPDATE_RESULT_RUNNING);
+        EXPECT_EQ(updater().download(server.url("/big.bin")), c.passes ? 0 : -10)
+            << c.space << " MB, " << c.size;
+    }
+    CupdateProcess::setUpdateFileSize(-1);
 }
 
 TEST_F(Download, HeaderOnlyLength) {

@@ -60,6 +60,13 @@ TEST_F(Packages, DamagedPackagesAreRefused) {
                                        }())}),
          -4},
         {"path length over 8191", hugeField, -2},
+        {"one trailing byte", good + "1", -2},
+        {"127 trailing bytes", good + std::string(127, '0'), -2},
+        // Each text field may take 8191 bytes (the digest then fails), not 8192.
+        {"an MD5 text of 8191 bytes",
+         testsupport::writePackage({pf("res/", "l.txt", "x", std::string(8191, 'a'))}), -4},
+        {"an MD5 text of 8192 bytes",
+         testsupport::writePackage({pf("res/", "l.txt", "x", std::string(8192, 'a'))}), -2},
         {"file name climbs out", testsupport::writePackage({pf("res/", "../../../evil", "x")}), -2},
         {"absolute file name", testsupport::writePackage({pf("res/", "/tmp/evil", "x")}), -2},
         {"dot-dot folder without slash", testsupport::writePackage({pf("res/..", "x", "x")}), -2},

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <unistd.h>
 #include <unzip.h>
 
@@ -14,6 +13,7 @@
 #include <new>
 
 #include "common/base/Log.h"
+#include "engine/Clock.h"
 #include "engine/FileUtils.h"
 
 namespace {
@@ -314,9 +314,8 @@ void sleep(unsigned milliseconds) {
 }
 
 int64_t getGlobalTimeMS() {
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    return static_cast<int64_t>(tv.tv_sec) * 1000 + static_cast<int64_t>(tv.tv_usec) / 1000;
+    // The engine's wall clock: the system's unless a test steps it.
+    return eng::Clock::wallTimeMilliseconds();
 }
 
 namespace {

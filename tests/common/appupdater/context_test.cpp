@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/Clock.h"
 #include "support/TempDir.h"
 
 using namespace UpdateTool;
@@ -122,6 +123,10 @@ TEST(Context, RunValues) {
     EXPECT_EQ(c.getCurProgress(), 0);
     c.setCurProgress(250);
     EXPECT_EQ(c.getCurProgress(), 100);
+    for (const auto& [given, stored] : {std::pair{-1, 0}, {0, 0}, {100, 100}, {101, 100}}) {
+        c.setCurProgress(given);
+        EXPECT_EQ(c.getCurProgress(), stored) << given;
+    }
     c.setErrorCode(ERROR_NONE, "x");
     std::string text;
     EXPECT_EQ(c.getErrorCode(&text), ERROR_NONE);
@@ -140,15 +145,33 @@ TEST(Context, RunValues) {
     EXPECT_EQ(c.getCurUpdatingPatch(&out), PATCH_TYPE_NONE);
     EXPECT_EQ(out.ToVersion, "2");  // the last package stays
 
+    // The wall clock in steps; half milliseconds keep its rounding off the edges.
+    double wall = 1000.0;
+    eng::Clock::setWallSource([&wall] { return wall; });
     c.updateDownloadSize(-1, 5000);
     EXPECT_FLOAT_EQ(c.getDownloadSpeed(nullptr), -1.f);
     c.updateDownloadSize(0, 5000);  // only the time
     EXPECT_FLOAT_EQ(c.getDownloadSpeed(nullptr), -1.f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    c.updateDownloadSize(10240, 5000);
-    const float speed = c.getDownloadSpeed(nullptr);
-    EXPECT_GT(speed, 0.f);
-    EXPECT_LT(speed, 10.f / 0.1f);  // 10 KB in more than 100 ms
+    // A speed comes only when more than 100 ms have passed since the last sample.
+    struct Sample {
+        double after;  // seconds since the previous sample
+        int bytes;
+        float speed;  // KB per second
+        int kept;
+    } samples[] = {
+        {0.1005, 10240, -1.f, 10240},           // 100 ms: the bytes wait
+        {0.0010, 20480, 10.f / 0.101f, 0},      // 101 ms: 10 KB more than the kept bytes
+        {0.1000, 10240, 10.f / 0.101f, 10240},  // 100 ms after that sample
+        {0.1520, 40960, 30.f / 0.252f, 0},      // 252 ms after it
+    };
+    for (const Sample& s : samples) {
+        wall += s.after;
+        c.updateDownloadSize(s.bytes, 5000);
+        int kept = -1;
+        EXPECT_FLOAT_EQ(c.getDownloadSpeed(&kept), s.speed) << s.bytes;
+        EXPECT_EQ(kept, s.kept) << s.bytes;
+    }
+    eng::Clock::setWallSource(nullptr);
 }
 
 TEST(Context, ConfirmationHandshake) {

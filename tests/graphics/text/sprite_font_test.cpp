@@ -376,6 +376,17 @@ TEST_F(TextTest, TwoBitPixelsDrawTheSecondColourInBlack) {
     EXPECT_FLOAT_EQ(p[8 + 5], 0.f);
     EXPECT_FLOAT_EQ(p[16 + 5], 0.f);
     EXPECT_FLOAT_EQ(p[16], 2.f);
+
+    // Three points a glyph: 1365 glyphs fill 4095 points, and the check before the next pixel
+    // (the glyph's empty fourth) flushes them; the glyph after that starts a new batch.
+    f->DrawPixelAll();
+    struct Step {
+        int glyphs, points;
+    } steps[] = {{1364, 4092}, {1, 0}, {1, 3}};
+    for (const Step& st : steps) {
+        for (int i = 0; i < st.glyphs; ++i) f->DrawCharPixel('B', 0, 0);
+        EXPECT_EQ(f->GetBatchCount(), st.points) << st.glyphs;
+    }
 }
 
 TEST_F(TextTest, BrokenPixelFontsAreRefused) {
@@ -402,4 +413,20 @@ TEST(Utf16ToUtf8, OneTwoOrThreeBytesPerUnit) {
     const uint16_t units[] = {'A', 0xE9, 0x4E2D};
     char out[16];
     EXPECT_STREQ(UTF16ToUTF8(units, 3, out), "A\xC3\xA9\xE4\xB8\xAD");
+
+    // The edges of each length; a surrogate pair stays two units of three bytes each.
+    struct Case {
+        std::vector<uint16_t> units;
+        const char* utf8;
+    } cases[] = {
+        {{}, ""},
+        {{0x7F, 0x80}, "\x7F\xC2\x80"},
+        {{0x7FF, 0x800}, "\xDF\xBF\xE0\xA0\x80"},
+        {{0xFFFF}, "\xEF\xBF\xBF"},
+        {{0xD83D, 0xDE00}, "\xED\xA0\xBD\xED\xB8\x80"},
+    };
+    for (const Case& c : cases) {
+        char buf[16];
+        EXPECT_STREQ(UTF16ToUTF8(c.units.data(), c.units.size(), buf), c.utf8) << c.units.size();
+    }
 }

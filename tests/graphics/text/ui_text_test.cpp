@@ -219,6 +219,12 @@ TEST_F(UITextTest, AutomaticBreaksComeWhenTheLineReachesTheBox) {
     EXPECT_EQ(runsOf(t, 0)[0].glyphs, 7);
     EXPECT_EQ(runsOf(t, 1)[0].glyphs, 1);
     EXPECT_FLOAT_EQ(t->getLines()[0].mWidth, 84.f);
+    // Reaching the width breaks: 104 before the eighth in a 104 box, not in a 105 box.
+    for (const auto& [box, first] : {std::pair{104, 7}, {105, 8}}) {
+        UIText* edge = parse("abcdefgh", box, 100);
+        EXPECT_EQ(edge->getLines().size(), first == 8 ? 1u : 2u) << box;
+        EXPECT_EQ(runsOf(edge, 0)[0].glyphs, first) << box;
+    }
     // Without automatic breaks one line, and the box takes its width.
     UIText* off = parse("abcdefgh", 100, 100, 34, false);
     ASSERT_EQ(off->getLines().size(), 1u);

@@ -105,6 +105,18 @@ TEST_F(Jni, JavaStringsBecomeUtf8) {
         {4, std::string("a\0b", 3)},    // an embedded NUL stays a NUL byte, not C0 80
         {5, "lone \xEF\xBF\xBD high"},  // a lone surrogate is no character
         {6, "lone \xEF\xBF\xBD low"},
+        // The edges of each length: one byte to U+007F, two to U+07FF, three to U+FFFF
+        // (around the surrogates), four from U+10000 to U+10FFFF.
+        {7, "\x7F\xC2\x80"},
+        {8, "\xDF\xBF"},
+        {9, "\xE0\xA0\x80"},
+        {10, "\xED\x9F\xBF\xEE\x80\x80"},
+        {11, "\xEF\xBF\xBF"},
+        {12, "\xF0\x90\x80\x80"},
+        {13, "\xF4\x8F\xBF\xBF"},
+        {14, "end \xEF\xBF\xBD"},              // a high surrogate as the last unit
+        {15, "\xEF\xBF\xBD\xEE\x80\x80"},      // a high one before U+E000
+        {16, "\xEF\xBF\xBD\xF0\x90\x80\x80"},  // a low one, then a pair
     };
     for (const Case& c : cases) EXPECT_EQ(known(c.which), c.utf8) << "known(" << c.which << ")";
     EXPECT_EQ(JniHelper::jstring2string(nullptr), "");
@@ -121,6 +133,15 @@ TEST_F(Jni, Utf8BecomesTheSameJavaString) {
         {"\xC3\xA9\xE4\xB8\x96", "00e9 4e16"},
         {"\xF0\x9F\x98\x80", "d83d de00"},
         {"\xF4\x8F\xBF\xBF", "dbff dfff"},  // the last code point
+        // The first and last code point of each length.
+        {"\x7F\xC2\x80", "007f 0080"},
+        {"\xDF\xBF\xE0\xA0\x80", "07ff 0800"},
+        {"\xED\x9F\xBF\xEE\x80\x80", "d7ff e000"},
+        {"\xEF\xBF\xBF\xF0\x90\x80\x80", "ffff d800 dc00"},
+        // Overlong forms of the last code point of the length below.
+        {"\xC1\xBF", "fffd fffd"},
+        {"\xE0\x9F\xBF", "fffd fffd fffd"},
+        {"\xF0\x8F\xBF\xBF", "fffd fffd fffd fffd"},
         {std::string("a\0b", 3), "0061 0000 0062"},
         // Malformed input: one U+FFFD per broken piece, the rest kept.
         {"a\xFF"

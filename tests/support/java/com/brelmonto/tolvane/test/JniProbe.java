@@ -23,6 +23,16 @@ public final class JniProbe {
             case 4: return "a\u0000b";
             case 5: return "lone \ud800 high";
             case 6: return "lone \udc00 low";
+            case 7: return "\u007f\u0080";
+            case 8: return "\u07ff";
+            case 9: return "\u0800";
+            case 10: return "\ud7ff\ue000";
+            case 11: return "\uffff";
+            case 12: return "\ud800\udc00";
+            case 13: return "\udbff\udfff";
+            case 14: return "end \ud800";
+            case 15: return "\udbff\ue000";
+            case 16: return "\udc00\ud800\udc00";
             default: return null;
         }
     }
