@@ -6,9 +6,12 @@
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
+#include "engine/Ref.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Task/TaskMgr.h"
 #include "support/TaskFileWriter.h"
 #include "support/TempDir.h"
+#include "support/TestHero.h"
 
 using testsupport::TaskSpec;
 
@@ -163,6 +166,25 @@ TEST(TaskTable, FinishedAimsAndTheActivityBit) {
     t.initAim();
     EXPECT_EQ(t.aims[0].haveCount, 0);
     Variant::instance()->Uninitialize();
+
+    // A level aim is met from its level on; a level of 0 asks nothing, nor does a missing hero.
+    struct LevelCase {
+        int heroLevel;  // 0: no hero
+        int aimLevel;
+        bool finished;
+    };
+    const LevelCase levels[] = {{30, 30, true}, {29, 30, false}, {31, 30, true}, {1, 0, true}, {0, 30, true}};
+    for (const LevelCase& c : levels) {
+        SCOPED_TRACE(::testing::Message() << "hero " << c.heroLevel << " aim " << c.aimLevel);
+        ActorManager registry;
+        registry.makeCurrent();
+        if (c.heroLevel > 0) testsupport::enterTestHero(registry, c.heroLevel);
+        CTask level;
+        level.aims = {{1, c.aimLevel, 0}};
+        EXPECT_EQ(level.isTaskFinish(), c.finished);
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
 }
 
 TEST(TaskTable, LanguageFilesAndReload) {
