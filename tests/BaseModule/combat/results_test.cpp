@@ -2,6 +2,7 @@
 
 #include "CombatFixture.h"
 #include "graphics/SFXModule.h"
+#include "support/CachedSprite.h"
 
 using namespace combattest;
 
@@ -224,4 +225,47 @@ TEST_F(CombatResults, MapPlacedAreaCastsStandWhereTheirTargetSettingPutsThem) {
     }
     scene->UnInitialize();
     hero->GetSFXModule()->UnInitialize();
+}
+
+// A cast effect lasts its delay times its repeats only for an area of 1 or more with a delay of
+// 1 ms or more; otherwise its animation's time times its repeats.
+TEST_F(CombatResults, CastEffectsLastTheirDelayOnlyWithAnAreaAndADelay) {
+    CHero* hero = makeHero(eng::Point(100, 100));
+    SkillInfo skill;
+    skill.SkillID = 991;
+    skill.attackEffectSprite = 3;
+    skill.attackEffectAnim = 1;
+    skill.SkillNameEffect = -1;
+    skill.AOEEffectTarget = 0;  // both layers on the caster
+    // The layers' own time, as a skill without area or delay, played once, shows it: one frame
+    // of the effect sheet.
+    ASprite* sheet = testsupport::cacheSquareSprite(dir, ACTORTYPE_SKILL_SFX, 3, 2, 4);
+    ASSERT_NE(sheet, nullptr);
+    SFXModule* own = hero->GetSFXModule();
+    own->UnInitialize();
+    skill.EffectTimes = 1;
+    combat().PlayAttackSuccessEffect(0, hero, &skill, nullptr);
+    ASSERT_EQ(own->GetSFXContainer().size(), 2u);
+    const float anim = own->GetSFXContainer().front()->GetLifeTime();
+    ASSERT_GT(anim, 0.f);
+    struct Case {
+        int area, delay, times;
+        float life;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 0.003f},      {1, 1000, 2, 2.f},   {1, 0, 3, 3 * anim},
+        {0, 1000, 3, 3 * anim}, {150, 500, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "area " << c.area << " delay " << c.delay);
+        own->UnInitialize();
+        skill.SkillRange = c.area;
+        skill.AOEDelay = c.delay;
+        skill.EffectTimes = c.times;
+        combat().PlayAttackSuccessEffect(0, hero, &skill, nullptr);
+        ASSERT_EQ(own->GetSFXContainer().size(), 2u);
+        for (ISFX* fx : own->GetSFXContainer()) EXPECT_FLOAT_EQ(fx->GetLifeTime(), c.life);
+    }
+    own->UnInitialize();
+    sheet->release();
 }
