@@ -299,6 +299,12 @@ TEST_F(Players, MasterTitlesSplitIntoTwoRowsByPriority) {
     EXPECT_EQ(p->lowerTitleIndex(), 0);
     p->UpdateMasterTiTle(2.f);
     EXPECT_EQ(p->lowerTitleIndex(), 1);
+    // Exactly 30 s after that step is not yet above 30 s.
+    p->UpdateMasterTiTle(30.f);
+    EXPECT_EQ(p->lowerTitleIndex(), 1);
+    p->UpdateMasterTiTle(1.f / 64.f);
+    ASSERT_FALSE(p->lowerTitles().empty());
+    EXPECT_EQ(p->lowerTitleIndex(), static_cast<int>(2 % p->lowerTitles().size()));
 }
 
 // The ids as sent are what the player wears, whatever their number, and a shorter list after a
