@@ -166,6 +166,11 @@ TEST_F(Players, PlayerSuppliedNamesCannotAddMarkup) {
     p->setNameColor(3);
     EXPECT_LE(p->GetShowName().size(), CPlayer::kMaxNameText);
     EXPECT_EQ(StringUtil::cutUtf8(p->GetShowName(), CPlayer::kMaxNameText), p->GetShowName());
+    // A name one byte longer than what composes into 511 bytes loses that byte.
+    p->setGuildID(0);
+    p->SetName(std::string(503, 'a'));
+    p->setNameColor(3);
+    EXPECT_EQ(p->GetShowName().size(), CPlayer::kMaxNameText);
 }
 
 TEST_F(Players, TheNameLabelTextIsComposedAfreshEachTime) {
@@ -181,6 +186,7 @@ TEST_F(Players, TheNameLabelTextIsComposedAfreshEachTime) {
     };
     // Longer texts before shorter ones: each naming leaves nothing of the one before.
     const Case cases[] = {
+        {std::string(502, 'a'), 0, 0, 3, ""},  // composed into 511 bytes: kept whole
         {"Longer name of a player", 4, 4, 12, CText::GetText(2981)},
         {"Bo", 4, 0, 3, CText::GetText(254)},
         {"Cy", 4, 3, 1, CText::GetText(257)},
