@@ -463,6 +463,17 @@ TEST_F(CombatBar, TheItemButtonTakesThePreferredOrHighestAllowedPotion) {
 
 // A talisman or hidden weapon button shows for any id it is made with; one whose rows the tables
 // do not hold stands there with nothing to cast, and a tap on it queues nothing.
+// The dash button shows from level 30 on.
+TEST_F(CombatBar, TheDashButtonShowsFromLevelThirty) {
+    CNewShortcutBtn* dash = bar->button(CNewShortcutPage::Slot_Run);
+    ASSERT_NE(dash, nullptr);
+    for (const auto& [level, shown] : {std::pair{29, false}, {30, true}}) {
+        hero->setLevel(level);
+        dash->UpdateSetting(false);
+        EXPECT_EQ(dash->isShowUI(), shown) << level;
+    }
+}
+
 TEST_F(CombatBar, TalismanAndHiddenWeaponButtonsShowForTheirIdsAndCastOnlyWithASkill) {
     writeGroup(R"({"group": "magic", "tables": [{"name": "magic", "columns": ["id", "skill", "name"],
         "rows": [[1011, 0, "Bell"], [2011, 10, "Mirror"]]}]})");

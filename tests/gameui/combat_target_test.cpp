@@ -276,7 +276,8 @@ TEST_F(CombatPanels, BuffTimesShowWholeHoursMinutesOrSeconds) {
         int duration;
         long long elapsed;
         const char* text;
-    } cases[] = {{7300, 0, "2"}, {125, 0, "2"}, {59, 0, "59"}, {0, 0, ""}, {60, 0, "60"}, {30, 45, "0"}};
+    } cases[] = {{7300, 0, "2"}, {125, 0, "2"}, {59, 0, "59"},   {0, 0, ""},     {60, 0, "60"},
+                 {30, 45, "0"},  {61, 0, "1"},  {3600, 0, "60"}, {3601, 0, "1"}, {1, 0, "1"}};
     for (const auto& c : cases)
         EXPECT_EQ(Target::buffTimeText(1000, c.duration, 1000 + c.elapsed), c.text) << c.duration;
 }

@@ -69,7 +69,8 @@ TEST_F(Combo, KillReportsSetTheirWindowAndANewReportRestartsTheBar) {
         int kills;
         float window;
     };
-    for (const Case c : {Case{500, 3.f}, Case{600, 2.f}, Case{1999, 1.f}, Case{2000, 0.5f}}) {
+    for (const Case c : {Case{500, 3.f}, Case{501, 2.f}, Case{600, 2.f}, Case{1000, 2.f}, Case{1001, 1.f},
+                         Case{1999, 1.f}, Case{2000, 0.5f}}) {
         combo().setKillTimes(c.kills);
         EXPECT_FLOAT_EQ(combo().getKillWindow(), c.window) << c.kills;
     }

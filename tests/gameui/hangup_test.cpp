@@ -410,6 +410,9 @@ TEST_F(HangUpTest, MapChangesStartAndStopByTheMapsRules) {
     const Case cases[] = {
         {75, true, false, true},    // an automatic-play map with the flag
         {109, true, false, false},  // just past the automatic-play maps
+        {108, true, false, true},   // the last automatic-play map
+        {60, true, false, true},    // the first
+        {59, true, false, false},   // just below them
         {75, false, false, false},  // without the flag
         {44, true, true, false},    // arena maps end it
         {705, false, true, false}, {3600, false, true, false},

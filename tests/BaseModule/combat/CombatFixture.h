@@ -49,6 +49,7 @@ enum : int {
     kProc = 160,        // arms the melee skill as its follow-up
     kCasterWide = 170,  // cast on the caster, cast range 50, area 150
     kAimedWide = 180,   // cast at the target, cast range 50, area 150
+    kArea = 190,        // an area of 100 around the caster, three targets
 };
 
 inline long g_random = 0;
@@ -69,7 +70,7 @@ protected:
             ASSERT_TRUE(testsupport::writeFont(dir.file("Font/" + std::to_string(n) + ".fnt"),
                                                testsupport::gridFont("0123456789+-", 8, 12, 10, 20)));
         // id, group, reach, area, most targets, target type, hit frames, damage type, flies,
-        // combo step, front only, follow-up and its chance.
+        // combo step, front only, follow-up and its chance, cool-down, area attack.
         ASSERT_TRUE(tw::writeGroup(
             dir.path(),
             tw::Group{
@@ -77,16 +78,17 @@ protected:
                 {tw::Table{"skill",
                            {"SkillID", "SkillGroup", "ExtendLevel", "Ranger", "SkillRange", "MaxEffectCount",
                             "SkillUseTargetType", "hit_times", "DamageType", "FlyType", "Hit_Number",
-                            "Semicircle", "ProcSkill", "ProcChance", "SkillCoolDown"},
-                           {{kMelee, 10, 1, 100, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 1000},
-                            {kTwoHit, 11, 1, 100, 0, 4, 0, 2, 1, 0, 0, 0, 0, 0, 1000},
-                            {kNoTargets, 12, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1000},
-                            {kSelf, 13, 1, 50, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1000},
-                            {kProjectile, 14, 1, 300, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 1000},
-                            {kFront, 15, 1, 200, 0, 5, 0, 1, 0, 0, 0, 1, 0, 0, 1000},
-                            {kProc, 16, 1, 100, 0, 1, 0, 1, 0, 0, 0, 0, kMelee, 10000, 1000},
-                            {kCasterWide, 17, 1, 50, 150, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1000},
-                            {kAimedWide, 18, 1, 50, 150, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1000}}}}}));
+                            "Semicircle", "ProcSkill", "ProcChance", "SkillCoolDown", "CreateAOE"},
+                           {{kMelee, 10, 1, 100, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0, 1000, 0},
+                            {kTwoHit, 11, 1, 100, 0, 4, 0, 2, 1, 0, 0, 0, 0, 0, 1000, 0},
+                            {kNoTargets, 12, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1000, 0},
+                            {kSelf, 13, 1, 50, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1000, 0},
+                            {kProjectile, 14, 1, 300, 0, 1, 0, 1, 0, 1, 0, 0, 0, 0, 1000, 0},
+                            {kFront, 15, 1, 200, 0, 5, 0, 1, 0, 0, 0, 1, 0, 0, 1000, 0},
+                            {kProc, 16, 1, 100, 0, 1, 0, 1, 0, 0, 0, 0, kMelee, 10000, 1000, 0},
+                            {kCasterWide, 17, 1, 50, 150, 1, 1, 1, 0, 0, 0, 0, 0, 0, 1000, 0},
+                            {kAimedWide, 18, 1, 50, 150, 1, 0, 1, 0, 0, 0, 0, 0, 0, 1000, 0},
+                            {kArea, 19, 1, 0, 100, 3, 0, 1, 0, 0, 0, 0, 0, 0, 1000, 1}}}}}));
         ASSERT_TRUE(tw::writeGroup(
             dir.path(),
             tw::Group{"skill_effect", {tw::Table{"skill_effect", {"skill_id", "effect_typea"}, {{0, 0}}}}}));
@@ -134,7 +136,7 @@ protected:
         hero->setPosition(p);
         hero->setCombatIDBegin(500);
         for (int id :
-             {kMelee, kTwoHit, kNoTargets, kSelf, kProjectile, kFront, kProc, kCasterWide, kAimedWide})
+             {kMelee, kTwoHit, kNoTargets, kSelf, kProjectile, kFront, kProc, kCasterWide, kAimedWide, kArea})
             hero->addHeroSkill(id, 0);
         return hero;
     }

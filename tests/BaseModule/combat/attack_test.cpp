@@ -33,6 +33,7 @@ TEST_F(CombatAttack, RefusalsLeaveNoRecordAndTheHeroIdle) {
     CMonster* near = makeMonster(2001, eng::Point(150, 100));
     CMonster* far = makeMonster(2002, eng::Point(400, 100));
     CMonster* dead = makeMonster(2003, eng::Point(120, 100));
+    CMonster* past = makeMonster(2004, eng::Point(201, 100));  // the melee reach is 100
     dead->onDead();
     struct Case {
         const char* what;
@@ -47,6 +48,7 @@ TEST_F(CombatAttack, RefusalsLeaveNoRecordAndTheHeroIdle) {
         {"auto-target at a dead monster", hero, kMelee, SkillMode_AutoTarget, dead},
         {"a skill the table does not know", hero, 999, SkillMode_Manual, near},
         {"a target beyond the reach", hero, kMelee, SkillMode_Manual, far},
+        {"a target one past the reach", hero, kMelee, SkillMode_Manual, past},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -91,27 +93,42 @@ TEST_F(CombatAttack, AnAttackSendsItsRequestWithTheChosenTargetsAndEndsInIdle) {
 
 TEST_F(CombatAttack, TargetSetsFollowTheSkillsReachCountAndKind) {
     CHero* hero = makeHero();
-    makeMonster(2001, eng::Point(160, 100));
-    makeMonster(2002, eng::Point(130, 100));  // nearer
+    using Placed = std::vector<std::pair<long long, float>>;  // monster ids and their x; the hero at 100
+    const Placed two = {{2001, 160}, {2002, 130}};            // the second nearer
     struct Case {
+        const char* what;
         int skill;
+        Placed monsters;
         std::vector<long long> targets;
+        long long given = 0;
     };
     const Case cases[] = {
-        {kMelee, {2002}},         // one target: the nearest
-        {kTwoHit, {2001, 2002}},  // room for both
-        {kNoTargets, {}},         // reaches nobody: no target, the effect at the hero
+        {"one target: the nearest", kMelee, two, {2002}},
+        {"room for both", kTwoHit, two, {2001, 2002}},
+        {"reaches nobody: no target, the effect at the hero", kNoTargets, two, {}},
+        {"an area full to its count", kArea, {{2001, 170}, {2002, 130}, {2003, 150}}, {2001, 2002, 2003}},
+        {"an area one over its count leaves the farthest",
+         kArea,
+         {{2001, 170}, {2002, 130}, {2003, 150}, {2004, 190}},
+         {2001, 2002, 2003}},
+        {"an area takes the one at its edge", kArea, {{2001, 200}}, {2001}},
+        {"an area leaves the one past its edge", kArea, {{2001, 201}}, {}},
+        {"a given target at the reach", kMelee, {{2001, 200}}, {2001}, 2001},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.skill);
+        SCOPED_TRACE(c.what);
+        for (const auto& [id, x] : c.monsters) makeMonster(id, eng::Point(x, 100));
         combat().CleanAllCombatData();
         hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
-        ASSERT_EQ(combat().HandleAttackStart(hero, c.skill, SkillMode_Manual, nullptr, 0), 1);
+        auto* given = c.given ? static_cast<Charactor*>(registry.FindActor(c.given)) : nullptr;
+        ASSERT_EQ(combat().HandleAttackStart(hero, c.skill, SkillMode_Manual, given, 0), 1);
         CombatData* record = combat().GetCombatData(hero->getCurCombatID());
         ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->area, c.skill == kArea ? 1 : 0);
         std::vector<long long> got;
         for (const auto& [id, t] : record->targets) got.push_back(id);
         EXPECT_EQ(got, c.targets);
+        for (const auto& [id, x] : c.monsters) registry.DelActor(id);
     }
     // A self skill with nobody attackable in reach lands on the hero itself.
     combat().CleanAllCombatData();
@@ -201,6 +218,30 @@ TEST_F(CombatAttack, RecordsForceTheirHitAfterASecondAndGoAfterTenSeconds) {
     // The id window wraps after a hundred attacks.
     for (int i = 0; i < 99; ++i) hero->getNewCombatID();
     EXPECT_EQ(combat().GenerateNewCombatID(), 501);
+
+    // At their bounds: the hit is forced at 1 s (2 s for a projectile), the record lives through
+    // 10 s and goes just after.
+    constexpr float kStep = 1.f / 64.f;  // sums stay exact
+    struct Case {
+        int skill;
+        float hitAt;
+    };
+    for (const Case& c : {Case{kMelee, 1.f}, Case{kProjectile, 2.f}}) {
+        SCOPED_TRACE(c.skill);
+        combat().CleanAllCombatData();
+        hero->GetStateMachine()->setStateForce(CharactorState_Idle, 0);
+        ASSERT_EQ(combat().HandleAttackStart(hero, c.skill, SkillMode_Manual, m, 0), 1);
+        CombatData* record = combat().GetCombatData(hero->getCurCombatID());
+        ASSERT_NE(record, nullptr);
+        combat().Update(c.hitAt - kStep);
+        EXPECT_EQ(record->flags & CombatData::kHitsHandled, 0);
+        combat().Update(kStep);
+        EXPECT_NE(record->flags & CombatData::kHitsHandled, 0);
+        combat().Update(10.f - c.hitAt);
+        EXPECT_EQ(combat().GetCombatData(hero->getCurCombatID()), record);
+        combat().Update(kStep);
+        EXPECT_EQ(combat().GetCombatData(hero->getCurCombatID()), nullptr);
+    }
 }
 
 TEST_F(CombatAttack, TheAttackCommandStrikesWithTheFirstComboStepAndLeavesTheCoolDownToTheServer) {

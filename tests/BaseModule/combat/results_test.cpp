@@ -2,6 +2,7 @@
 
 #include "CombatFixture.h"
 #include "graphics/SFXModule.h"
+#include "support/CachedSprite.h"
 
 using namespace combattest;
 
@@ -173,13 +174,13 @@ TEST_F(CombatResults, NumbersShowOnlyWhereTheyConcernTheHero) {
 
 // A map-placed area skill (reach above 0, bound to the map) casts both layers into the scene: at
 // the attacker for effect target 0, at the target or the aimed point for 1, and for any other
-// value where they are made, at the map's origin; 1 without a target casts nothing.
+// value where they are made, at the map's origin; 1 without a target casts nothing. An area of 1
+// is already an area; an area of 0 casts on the attacker itself, whatever the binding says.
 TEST_F(CombatResults, MapPlacedAreaCastsStandWhereTheirTargetSettingPutsThem) {
     CHero* hero = makeHero(eng::Point(100, 100));
     CMonster* target = makeMonster(2001, eng::Point(150, 120));
     SkillInfo skill;
     skill.SkillID = 990;
-    skill.SkillRange = 150;
     skill.AOEBind = 1;
     skill.attackEffectSprite = 3;
     skill.attackEffectAnim = 1;
@@ -192,22 +193,30 @@ TEST_F(CombatResults, MapPlacedAreaCastsStandWhereTheirTargetSettingPutsThem) {
         bool withTarget;
         eng::Point at;
         size_t layers;
+        int area = 150;
+        size_t onHero = 0;  // layers on the attacker's own list
     };
     const Case cases[] = {
-        {false, 0, true, atHero, 2}, {false, 1, true, atTarget, 2}, {false, 1, false, origin, 0},
-        {false, 2, true, origin, 2}, {false, 7, false, origin, 2},  {true, 0, false, atHero, 2},
-        {true, 1, false, aimed, 2},  {true, 2, false, origin, 2},   {true, -1, false, origin, 2},
+        {false, 0, true, atHero, 2},       {false, 1, true, atTarget, 2}, {false, 1, false, origin, 0},
+        {false, 2, true, origin, 2},       {false, 7, false, origin, 2},  {true, 0, false, atHero, 2},
+        {true, 1, false, aimed, 2},        {true, 2, false, origin, 2},   {true, -1, false, origin, 2},
+        {false, 0, true, atHero, 2, 1},    {true, 1, false, aimed, 2, 1}, {false, 0, true, origin, 0, 0, 2},
+        {true, 0, false, origin, 0, 0, 2},
     };
     SFXModule* scene = SceneInstance::instance()->getSFXModule();
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.atPoint ? "point " : "target ") << c.setting);
+        SCOPED_TRACE(::testing::Message()
+                     << (c.atPoint ? "point " : "target ") << c.setting << " area " << c.area);
         scene->UnInitialize();
+        hero->GetSFXModule()->UnInitialize();
+        skill.SkillRange = c.area;
         skill.AOEEffectTarget = c.setting;
         if (c.atPoint)
             combat().PlayAOEFixAttackSuccessEffect(0, hero, &skill, aimed);
         else
             combat().PlayAttackSuccessEffect(0, hero, &skill, c.withTarget ? target : nullptr);
         ASSERT_EQ(scene->GetSFXContainer().size(), c.layers);
+        EXPECT_EQ(hero->GetSFXModule()->GetSFXContainer().size(), c.onHero);
         for (ISFX* fx : scene->GetSFXContainer()) {
             EXPECT_EQ(fx->GetSFXPosition(), c.at);
             EXPECT_TRUE(fx->GetSFXLocation() == SFXLocation_Ground ||
@@ -215,4 +224,48 @@ TEST_F(CombatResults, MapPlacedAreaCastsStandWhereTheirTargetSettingPutsThem) {
         }
     }
     scene->UnInitialize();
+    hero->GetSFXModule()->UnInitialize();
+}
+
+// A cast effect lasts its delay times its repeats only for an area of 1 or more with a delay of
+// 1 ms or more; otherwise its animation's time times its repeats.
+TEST_F(CombatResults, CastEffectsLastTheirDelayOnlyWithAnAreaAndADelay) {
+    CHero* hero = makeHero(eng::Point(100, 100));
+    SkillInfo skill;
+    skill.SkillID = 991;
+    skill.attackEffectSprite = 3;
+    skill.attackEffectAnim = 1;
+    skill.SkillNameEffect = -1;
+    skill.AOEEffectTarget = 0;  // both layers on the caster
+    // The layers' own time, as a skill without area or delay, played once, shows it: one frame
+    // of the effect sheet.
+    ASprite* sheet = testsupport::cacheSquareSprite(dir, ACTORTYPE_SKILL_SFX, 3, 2, 4);
+    ASSERT_NE(sheet, nullptr);
+    SFXModule* own = hero->GetSFXModule();
+    own->UnInitialize();
+    skill.EffectTimes = 1;
+    combat().PlayAttackSuccessEffect(0, hero, &skill, nullptr);
+    ASSERT_EQ(own->GetSFXContainer().size(), 2u);
+    const float anim = own->GetSFXContainer().front()->GetLifeTime();
+    ASSERT_GT(anim, 0.f);
+    struct Case {
+        int area, delay, times;
+        float life;
+    };
+    const Case cases[] = {
+        {1, 1, 3, 0.003f},      {1, 1000, 2, 2.f},   {1, 0, 3, 3 * anim},
+        {0, 1000, 3, 3 * anim}, {150, 500, 1, 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "area " << c.area << " delay " << c.delay);
+        own->UnInitialize();
+        skill.SkillRange = c.area;
+        skill.AOEDelay = c.delay;
+        skill.EffectTimes = c.times;
+        combat().PlayAttackSuccessEffect(0, hero, &skill, nullptr);
+        ASSERT_EQ(own->GetSFXContainer().size(), 2u);
+        for (ISFX* fx : own->GetSFXContainer()) EXPECT_FLOAT_EQ(fx->GetLifeTime(), c.life);
+    }
+    own->UnInitialize();
+    sheet->release();
 }

@@ -28,6 +28,8 @@
 #include "InputSystem/GameCMD/GameCMD.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/PanelFunctions.h"
+#include "common/CText.h"
+#include "common/ItemCfg.h"
 #include "common/TTag.h"
 #include "common/services/LogLines.h"
 #include "game/Actor/MotionModule.h"
@@ -38,6 +40,7 @@
 #include "game/Item/BagState.h"
 #include "gameui/DirectHandleUI.h"
 #include "protocol/player.h"
+#include "support/BagItems.h"
 #include "support/SoundRequests.h"
 
 namespace {
@@ -101,6 +104,16 @@ protected:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) module.Update(0.016f);
+    }
+    // A herb anyone may always gather, as actor 5101 of the registry.
+    CObject* addFreeHerb(eng::Point at) {
+        CObject* herb = CObject::node();
+        herb->setActorID(5101);
+        herb->setActorType(ACTORTYPE_COLLECTION);
+        herb->setDataID(578);
+        herb->setPosition(at);
+        registry.AddActor(herb);
+        return herb;
     }
 
     NavigationModule module;
@@ -214,6 +227,10 @@ TEST_F(Navigation, TheSearchTakesTheNearestCandidateInsideTheHuntingArea) {
         {"whole pixels tie: first in registry order", false, 0, 0, {110.2f, 100}, {110.9f, 100}, 3001},
         {"camp 2 reaches 250 px", true, 0, 2, {350, 100}, {1000, 100}, 3001},
         {"camp 0 stops at 180 px", true, 0, 0, {350, 100}, {1000, 100}, 0},
+        {"camp 0 keeps 180 px", true, 0, 0, {280, 100}, {1000, 100}, 3001},
+        {"camp 0 skips 181 px", true, 0, 0, {281, 100}, {1000, 100}, 0},
+        {"camp 2 keeps 260 px", true, 0, 2, {360, 100}, {1000, 100}, 3001},
+        {"camp 2 skips 261 px", true, 0, 2, {361, 100}, {1000, 100}, 0},
         {"range 1 skips 490 px", true, 1, 0, {590, 100}, {1000, 100}, 0},
         {"range 1 keeps 489 px", true, 1, 0, {589, 100}, {1000, 100}, 3001},
         {"range 2 has no limit", true, 2, 0, {1000, 100}, {2000, 100}, 3001},
@@ -248,6 +265,10 @@ TEST_F(Navigation, TheSearchSkipsTheDeadAndLeavingTheAreaNeedsARunningHunt) {
     EXPECT_FALSE(search.OutOfRange());  // automatic play off
     hangUp(0, eng::Point(700, 100));
     EXPECT_TRUE(search.OutOfRange());  // 600 px from the start
+    hangUp(0, eng::Point(600, 100));
+    EXPECT_TRUE(search.OutOfRange());  // 500 px: out
+    hangUp(0, eng::Point(599, 100));
+    EXPECT_FALSE(search.OutOfRange());  // 499 px: still in
     hangUp(2, eng::Point(700, 100));
     EXPECT_FALSE(search.OutOfRange());
 }
@@ -280,6 +301,8 @@ TEST_F(Navigation, TheWalkStopsAtTheReachOfTheSkillTheTargetWillTake) {
     const std::vector<Case> cases = {
         {"reach 200, 150 px away: fight", combattest::kFront, 250, eNavigationAction_Fighting, 200},
         {"reach 200, 250 px away: walk on", combattest::kFront, 350, eNavigationAction_RoutingTarget, 200},
+        {"reach 200, 200 px away: fight", combattest::kFront, 300, eNavigationAction_Fighting, 200},
+        {"reach 200, 201 px away: walk on", combattest::kFront, 301, eNavigationAction_RoutingTarget, 200},
         {"self skill: fight at once", combattest::kSelf, 900, eNavigationAction_Fighting, 1000},
     };
     for (const Case& c : cases) {
@@ -297,6 +320,41 @@ TEST_F(Navigation, TheWalkStopsAtTheReachOfTheSkillTheTargetWillTake) {
         EXPECT_EQ(walk->GetApproachDistance(), c.distance);
         EXPECT_EQ(fight->GetCurAction()->GetActionKind(), c.after);
         module.CancelNavigation();
+        registry.DelActor(3001);
+    }
+}
+
+// The walk's watch looks at its target again once more than 2 s have gone by. A target that
+// came into reach meanwhile ends the walk at once while the watch has not looked; once it has,
+// the walk first heads for the new place.
+TEST_F(Navigation, AWalkNoticesItsTargetMovedOnlyPastTwoSecondsOfWatching) {
+    struct Case {
+        float watched;
+        bool fightsAtOnce;
+    };
+    for (const Case& c : {Case{2.f, true}, Case{2.f + 1.f / 64.f, false}}) {
+        SCOPED_TRACE(c.watched);
+        makeHero();
+        CMonster* m = makeMonster(3001, eng::Point(600, 100));
+        HangUpState::get().setPrepareSkill(combattest::kMelee);
+        FixFightTask task(&module);
+        task.SetTargetID(3001);
+        task.Initialize();
+        RoutingTargetAction walk;
+        walk.SetNavigationTask(&task);
+        walk.Enter();
+        ASSERT_EQ(walk.GetApproachDistance(), 100);
+        // The watch's timer is shared by every walk: a long frame brings it back to 0.
+        walk.Update(3.f);
+        m->setPosition(eng::Point(150, 100));  // within the melee reach of 100
+        walk.Update(c.watched);
+        TransitionParam first;
+        walk.CheckTransition(first);
+        EXPECT_EQ(first.wanted, c.fightsAtOnce);
+        TransitionParam second;
+        walk.CheckTransition(second);
+        EXPECT_TRUE(second.wanted);
+        EXPECT_EQ(second.next, eNavigationAction_Fighting);
         registry.DelActor(3001);
     }
 }
@@ -595,12 +653,7 @@ TEST_F(Navigation, AStartedGatherBarPlaysTheGatheringSound) {
     GatherBar& bar = GatherBar::get();
     bar.reset();
     bar.setDrawn(true);
-    CObject* herb = CObject::node();
-    herb->setActorID(5101);
-    herb->setActorType(ACTORTYPE_COLLECTION);
-    herb->setDataID(578);  // always free to gather
-    herb->setPosition(eng::Point(110, 100));
-    registry.AddActor(herb);
+    addFreeHerb(eng::Point(110, 100));
     auto* gather = new FixCollectTask(&module);
     gather->SetTargetID(5101);
     module.AddTask(gather);
@@ -610,6 +663,68 @@ TEST_F(Navigation, AStartedGatherBarPlaysTheGatheringSound) {
     EXPECT_TRUE(bar.isVisible());
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), CollectAction::kSound), 1);
     module.CancelNavigation();
+    bar.reset();
+    bar.setDrawn(false);
+}
+
+// A free object within 36 pixels starts the bar with the gathering sound; at 37 only the sound
+// plays. With no open empty cell in the bag nor in the temporary bag the full-bag tip stands for
+// both the bar and the sound; one empty temporary cell is room enough.
+TEST_F(Navigation, GatheringStartsWithin36PixelsAndFullBagsStopItWithoutASound) {
+    constexpr int kHerbItem = 7001;
+    ItemCfg::instance();
+    eng::ResourceThread::getInstance()->waitCallbackIdle();  // the table's own first load ends first
+    ASSERT_TRUE(tablewriter::writeGroup(
+        dir.path(),
+        tablewriter::Group{"item", {tablewriter::Table{"item", {"id", "itemType"}, {{kHerbItem, 10}}}}}));
+    ASSERT_TRUE(ItemCfg::instance()->init("item"));
+    struct Case {
+        const char* what;
+        float x;       // the herb's place; the hero stands at 100
+        int tempUsed;  // temporary cells taken; the hero's bag opens none
+        bool bar;
+        int sounds;
+        bool tip;
+    };
+    const Case cases[] = {
+        {"36 px, room", 136, 0, true, 1, false},
+        {"37 px, room", 137, 0, false, 1, false},
+        {"both bags full", 136, BagState::kTempBagCells, false, 0, true},
+        {"one temporary cell free", 136, BagState::kTempBagCells - 1, true, 1, false},
+    };
+    GatherBar& bar = GatherBar::get();
+    MessageTips* tips = MessageTips::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CHero* hero = makeHero(eng::Point(100, 100));
+        hero->setmaxEnabledBagCells(0);
+        for (int cell = 0; cell < c.tempUsed; ++cell)
+            ASSERT_NE(testsupport::layItem(100 + cell, kHerbItem, 1, ItemLocation_TempBag, cell), nullptr);
+        ASSERT_EQ(BagState::bagsFull(), c.tempUsed == BagState::kTempBagCells);
+        bar.reset();
+        bar.setDrawn(true);
+        addFreeHerb(eng::Point(c.x, 100));
+        FixCollectTask task(&module);
+        task.SetTargetID(5101);
+        task.Initialize();
+        CollectAction action;
+        action.SetNavigationTask(&task);
+        const std::string full = CText::GetText(CollectAction::kBagsFullText);
+        // Waiting tips carry their colour tags around the text.
+        const auto fullTips = [&] {
+            const std::list<std::string>& pending = tips->getPendingTexts();
+            return std::count_if(pending.begin(), pending.end(),
+                                 [&](const std::string& t) { return t.find(full) != std::string::npos; });
+        };
+        ASSERT_FALSE(full.empty());
+        const auto before = fullTips();
+        const std::vector<std::string> sounds = testsupport::soundsAskedWhile([&] { action.Enter(); });
+        EXPECT_EQ(bar.isVisible(), c.bar);
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), CollectAction::kSound), c.sounds);
+        EXPECT_EQ(fullTips(), before + (c.tip ? 1 : 0));
+        registry.DelActor(5101);
+        testsupport::clearItems();
+    }
     bar.reset();
     bar.setDrawn(false);
 }

@@ -510,6 +510,8 @@ TEST_F(WorldObjects, CompanionNamesAreQualityColouredText) {
     pet->setPetRing(0);
     EXPECT_EQ(pet->getRing(), nullptr);
     const size_t effects = pet->GetSFXModule()->GetSFXContainer().size();
+    pet->setPetRing(1);  // the lowest ring already shows
+    ASSERT_NE(pet->getRing(), nullptr);
     pet->setPetRing(3);
     AnimSFX* ring = pet->getRing();
     ASSERT_NE(ring, nullptr);

@@ -72,17 +72,22 @@ TEST_F(MountPet, TwoTapsWithinASecondSendOneMountUp) {
     EXPECT_FALSE(mount->MountUpRequest());
     mount->update(0.6f);
     EXPECT_TRUE(mount->MountUpRequest());
+    // The cool-down is over exactly a second after the request, not before.
+    mount->update(1.f - 1.f / 64.f);
+    EXPECT_FALSE(mount->MountUpRequest());
+    mount->update(1.f / 64.f);
+    EXPECT_TRUE(mount->MountUpRequest());
     EXPECT_FALSE(mount->MountDownRequest());  // not mounted
     hero->setInMount(true);
     EXPECT_TRUE(mount->MountDownRequest());
-    ASSERT_TRUE(server.waitForFrames(3));
+    ASSERT_TRUE(server.waitForFrames(4));
     server.settle();
     int ups = 0, downs = 0;
     for (const auto& f : server.frames()) {
         ups += f.id == pk::U2GS_MountUpRequest::kId;
         downs += f.id == pk::U2GS_MountDownRequest::kId;
     }
-    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(ups, 3);
     EXPECT_EQ(downs, 1);
     g_Net.closeSocket();
 }

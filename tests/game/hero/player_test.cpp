@@ -166,6 +166,11 @@ TEST_F(Players, PlayerSuppliedNamesCannotAddMarkup) {
     p->setNameColor(3);
     EXPECT_LE(p->GetShowName().size(), CPlayer::kMaxNameText);
     EXPECT_EQ(StringUtil::cutUtf8(p->GetShowName(), CPlayer::kMaxNameText), p->GetShowName());
+    // A name one byte longer than what composes into 511 bytes loses that byte.
+    p->setGuildID(0);
+    p->SetName(std::string(503, 'a'));
+    p->setNameColor(3);
+    EXPECT_EQ(p->GetShowName().size(), CPlayer::kMaxNameText);
 }
 
 TEST_F(Players, TheNameLabelTextIsComposedAfreshEachTime) {
@@ -181,6 +186,7 @@ TEST_F(Players, TheNameLabelTextIsComposedAfreshEachTime) {
     };
     // Longer texts before shorter ones: each naming leaves nothing of the one before.
     const Case cases[] = {
+        {std::string(502, 'a'), 0, 0, 3, ""},  // composed into 511 bytes: kept whole
         {"Longer name of a player", 4, 4, 12, CText::GetText(2981)},
         {"Bo", 4, 0, 3, CText::GetText(254)},
         {"Cy", 4, 3, 1, CText::GetText(257)},
@@ -299,6 +305,12 @@ TEST_F(Players, MasterTitlesSplitIntoTwoRowsByPriority) {
     EXPECT_EQ(p->lowerTitleIndex(), 0);
     p->UpdateMasterTiTle(2.f);
     EXPECT_EQ(p->lowerTitleIndex(), 1);
+    // Exactly 30 s after that step is not yet above 30 s.
+    p->UpdateMasterTiTle(30.f);
+    EXPECT_EQ(p->lowerTitleIndex(), 1);
+    p->UpdateMasterTiTle(1.f / 64.f);
+    ASSERT_FALSE(p->lowerTitles().empty());
+    EXPECT_EQ(p->lowerTitleIndex(), static_cast<int>(2 % p->lowerTitles().size()));
 }
 
 // The ids as sent are what the player wears, whatever their number, and a shorter list after a

@@ -44,6 +44,8 @@ TEST_F(TaskManager, AcceptanceRules) {
             h->setLevel(level);
         };
     };
+    // The holiday list names another quest.
+    auto otherHoliday = [](CTaskMgr* m, CHero*) { m->getHolidayTask()->push_back({3, 4601, 0, 0}); };
     const std::vector<Case> cases = {
         {"plain quest", quest(100), nullptr, 0},
         {"other camp", with(quest(100), [](TaskSpec& t) { t.camp = 2; }), nullptr, 1},
@@ -91,6 +93,14 @@ TEST_F(TaskManager, AcceptanceRules) {
              h->setLevel(20);
          },
          0},
+        {"daily range starts at 1001", quest(1001), nullptr, 1},
+        {"just below the daily range", quest(1000), nullptr, 0},
+        {"daily range ends at 1050", quest(1050), nullptr, 1},
+        {"just past the daily range", quest(1051), nullptr, 0},
+        {"guild range starts at 1084", quest(1084), nullptr, 1},
+        {"just below the guild range", quest(1083), nullptr, 0},
+        {"guild range ends at 1115", quest(1115), nullptr, 1},
+        {"just past the guild range", quest(1116), nullptr, 0},
         {"companion quest named and accepted", quest(1600),
          [](CTaskMgr* m, CHero*) {
              m->getTellPetTask()[2] = 1600;
@@ -107,11 +117,10 @@ TEST_F(TaskManager, AcceptanceRules) {
         {"quest 7500 with the bit values 4 and 2, hero 31", quest(7500), variables(4, 2, 31), 0},
         {"quest 7500 with the bit values 4 and 2, hero 30", quest(7500), variables(4, 2, 30), 1},
         {"quest 7500 with bits 4 and 2 (values 16 and 4)", quest(7500), variables(16, 4, 31), 1},
-        {"holiday quest not listed", quest(4600),
-         [](CTaskMgr* m, CHero*) {
-             m->getHolidayTask()->push_back({3, 4601, 0, 0});
-         },
-         1},
+        {"holiday quest not listed", quest(4600), otherHoliday, 1},
+        {"holiday range starts at 4500", quest(4500), otherHoliday, 1},
+        {"just below the holiday range", quest(4499), otherHoliday, 0},
+        {"holiday range ends at 5999", quest(5999), otherHoliday, 1},
         {"holiday quest listed and its holiday on", quest(4600),
          [](CTaskMgr* m, CHero*) {
              m->getHolidayTask()->push_back({3, 4600, 0, 0});

@@ -6,9 +6,12 @@
 #include "common/Variant.h"
 #include "common/base/Language.h"
 #include "engine/FileUtils.h"
+#include "engine/Ref.h"
+#include "game/Actor/ActorManager.h"
 #include "game/Task/TaskMgr.h"
 #include "support/TaskFileWriter.h"
 #include "support/TempDir.h"
+#include "support/TestHero.h"
 
 using testsupport::TaskSpec;
 
@@ -145,6 +148,28 @@ TEST(TaskTable, LongTextsAreCutAtTheirLimit) {
     EXPECT_EQ(m.findTask(4)->name.size(), 1023u);
     EXPECT_EQ(m.findTask(4)->acceptDesc, "ab");  // ends at a zero byte
     EXPECT_NE(m.findTask(5), nullptr);           // the next record is still in step
+
+    // At each limit the string is whole; one byte more loses its last byte.
+    struct Case {
+        size_t over;  // bytes past the limit: 0 or 1
+        size_t name;
+        int lastPreTask;
+        int firstScene;
+    };
+    for (const Case& c : {Case{0, 1023, 123, 12}, Case{1, 1023, 12, 1}}) {
+        SCOPED_TRACE(c.over);
+        TaskSpec t = sample(6);
+        t.name = std::string(1023 + c.over, 'n');
+        t.preTasks = std::string(256 + c.over, '_') + "123";  // 259 bytes and one more
+        t.scenes = std::string(29 + c.over, '&') + "12";      // 31 bytes and one more
+        CTaskMgr limits = load(testsupport::writeTaskFile({t}));
+        const CTask* got = limits.findTask(6);
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->name.size(), c.name);
+        ASSERT_FALSE(got->preTasks.empty());
+        EXPECT_EQ(got->preTasks.back(), c.lastPreTask);
+        EXPECT_EQ(got->scenarioIds[0], c.firstScene);
+    }
 }
 
 TEST(TaskTable, FinishedAimsAndTheActivityBit) {
@@ -163,6 +188,25 @@ TEST(TaskTable, FinishedAimsAndTheActivityBit) {
     t.initAim();
     EXPECT_EQ(t.aims[0].haveCount, 0);
     Variant::instance()->Uninitialize();
+
+    // A level aim is met from its level on; a level of 0 asks nothing, nor does a missing hero.
+    struct LevelCase {
+        int heroLevel;  // 0: no hero
+        int aimLevel;
+        bool finished;
+    };
+    const LevelCase levels[] = {{30, 30, true}, {29, 30, false}, {31, 30, true}, {1, 0, true}, {0, 30, true}};
+    for (const LevelCase& c : levels) {
+        SCOPED_TRACE(::testing::Message() << "hero " << c.heroLevel << " aim " << c.aimLevel);
+        ActorManager registry;
+        registry.makeCurrent();
+        if (c.heroLevel > 0) testsupport::enterTestHero(registry, c.heroLevel);
+        CTask level;
+        level.aims = {{1, c.aimLevel, 0}};
+        EXPECT_EQ(level.isTaskFinish(), c.finished);
+        registry.onGameStateLeave();
+        eng::PoolManager::getInstance()->getCurrentPool()->clear();
+    }
 }
 
 TEST(TaskTable, LanguageFilesAndReload) {

@@ -102,6 +102,15 @@ TEST_F(TaskTexts, ProgressDescriptionHasALinePerAim) {
     t.aims[2].showNumber = 7;
     t.aims[2].grade = 1;
     EXPECT_EQ(CTaskMgr::instance()->getDescByTask(&t), "Wolf  (2/5)\n\n7t1596t48t60(0/4)");
+    // Grades 0 to 5 name texts 47 to 52; a grade outside them names none.
+    t.aims = {{30, 0, 4}};
+    t.aims[0].showNumber = 7;
+    const std::pair<int, const char*> grades[] = {{0, "t47"}, {5, "t52"}, {6, ""}, {-1, ""}};
+    for (const auto& [grade, text] : grades) {
+        t.aims[0].grade = grade;
+        EXPECT_EQ(CTaskMgr::instance()->getDescByTask(&t), std::string("7t1596") + text + "t60(0/4)")
+            << grade;
+    }
 }
 
 namespace {

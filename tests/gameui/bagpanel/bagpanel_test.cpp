@@ -288,6 +288,25 @@ TEST_F(BagPanel, OpeningWritesTheFourCurrencies) {
     EXPECT_EQ(root->findUI("GameMoneyLock")->getText(), "7");
 }
 
+// Opening the bag opens the temporary bag beside it once that holds an item: 29 free cells of
+// its 30, not 30.
+TEST_F(BagPanel, OpeningTheBagOpensTheTemporaryBagOnceItHoldsAnItem) {
+    ASSERT_TRUE(loadPanel());
+    ItemPage* temp = m_bag->getTempBagPage();
+    ASSERT_NE(temp->getRootUI(), nullptr);
+    for (const auto& [held, opens] : {std::pair{0, false}, {1, true}}) {
+        SCOPED_TRACE(held);
+        bagPage()->show(false);
+        ASSERT_FALSE(temp->isVisable());
+        std::vector<pk::ItemInfo> items;
+        for (int cell = 0; cell < held; ++cell) items.push_back(info(20 + cell, kPotion, 1, 2, cell));
+        bagInit(items);
+        ASSERT_EQ(temp->getBagSurplusCells(), 30 - held);
+        bagPage()->show(true);
+        EXPECT_EQ(temp->isVisable(), opens);
+    }
+}
+
 TEST_F(BagPanel, SortIsSentOnceUntilItsReplyAndNeverOverALockedCell) {
     ASSERT_TRUE(loadPanel());
     bagPage()->getCell(3)->setLockID(9);

@@ -211,6 +211,9 @@ TEST_F(CellTest, PilingOneStackOntoAnother) {
         {kRarePotion, 90, false, kRarePotion, 5, false, true, 5, 0},
         {kRarePotion, 90, false, kRarePotion, 20, false, true, 9, 11},
         {kRarePotion, 99, false, kRarePotion, 1, false, false, 0, 0},  // already full
+        {kRarePotion, 98, false, kRarePotion, 1, false, true, 1, 0},   // one below full
+        {kRarePotion, 90, false, kRarePotion, 9, false, true, 9, 0},   // fills it exactly
+        {kRarePotion, 90, false, kRarePotion, 10, false, true, 9, 1},  // one more than fits
         {kRarePotion, 10, true, kRarePotion, 1, false, false, 0, 0},   // bound onto unbound
         {kRarePotion, 10, false, kScroll, 1, false, false, 0, 0},
     };

@@ -130,6 +130,13 @@ TEST_F(RosterTest, EquipCardChecksLocationAndOwnershipThenSends) {
     auto ask = decode<pk::U2GS_setPetFightLocation>(sent[0]);
     EXPECT_EQ(ask.petId, 7);
     EXPECT_EQ(ask.location, 1);
+    // Locations run from 1 to 7: 0 is refused like 8, 7 is sent.
+    pets->equipCard(101, static_cast<PetFightLocation_Type>(0));
+    EXPECT_EQ(tips(), (std::vector<std::string>{"T2644", "T2643", "T2644"}));
+    pets->equipCard(101, static_cast<PetFightLocation_Type>(7));
+    sent = sentOf(pk::U2GS_setPetFightLocation::kId, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(decode<pk::U2GS_setPetFightLocation>(sent[1]).location, 7);
 }
 
 TEST_F(RosterTest, AiStateCyclesOneTwoThree) {
