@@ -126,6 +126,7 @@ void CGameMainUI::mainUITop() {
             daily->setEvent(TEventType_TouchEnded, &OnBtnClickDaily, nullptr);
             bindTouch(corner, "lrzp1", &OnBtnCompanionWheel);
         }
+        // The lucky wheel and the card turning have no other opener.
         bindTouch(corner, "luckywheel1", &OnBtnLuckyWheel);
         bindTouch(corner, "cardturn1", &OnBtnCardTurning);
         // The camp battlefield's button shows only while a battle is on for the hero.

@@ -228,8 +228,6 @@ void CGrowUpUI::init() {
         if (mark) {
             mark->setPosition((tab->getWidth() - mark->getWidth()) / 2,
                               (tab->getHeight() - mark->getHeight()) / 2);
-            // Larger than its tab and above it: it would take the taps meant for the tabs.
-            mark->setIgnoreTouch(true);
             tab->addChild(mark, 10);
         }
         m_tabMarks[k] = mark;
@@ -240,8 +238,6 @@ void CGrowUpUI::init() {
     m_banner = banner;
     if (banner) {
         banner->setVisible(false);
-        // It stands over the screen for seconds: the world and the HUD beneath keep their taps.
-        banner->setIgnoreTouch(true);
         addEffect(banner->findUI("texiao"), 45);
         addEffect(banner->findUI("null2"), 46);
     }

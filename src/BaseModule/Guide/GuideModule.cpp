@@ -1,6 +1,7 @@
 // The guide module: loading, triggers, finishing and chaining.
 #include "BaseModule/Guide/GuideModule.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -346,12 +347,14 @@ void GuideModule::setOnclickEventForUIType(UI* ui, void* data) {
 }
 
 void GuideModule::OnWidgetShown(const std::string& name) {
-    // Starting a guide shows overlay windows, which must not start one in turn.
-    static bool s_starting = false;
-    if (s_starting) return;
-    if (const TriggerUIData* row = TriggerUICfg::instance()->getTriggerUIDataByUI(name)) {
-        s_starting = true;
-        trigger(GuideTrigger_OpenUI, row->id);
-        s_starting = false;
-    }
+    const TriggerUIData* row = TriggerUICfg::instance()->getTriggerUIDataByUI(name);
+    if (!row) return;
+    // Starting a guide shows its overlay windows, and these may be listed too. A row shown again
+    // while its own trigger is handled would restart the same guides without end; any other
+    // listed window still starts its guide.
+    if (std::find(m_openUIRows.begin(), m_openUIRows.end(), row->id) != m_openUIRows.end()) return;
+    const int id = row->id;
+    m_openUIRows.push_back(id);
+    trigger(GuideTrigger_OpenUI, id);
+    m_openUIRows.pop_back();
 }

@@ -107,6 +107,8 @@ public:
 private:
     std::map<std::pair<GuideTriggerType, int>, GuideItem*> mGuideItems;
     std::map<int, GuideItem*> mGuideItemsByID;
+    // The "guidetriggerui" rows whose window-shown triggers are being handled, outermost first.
+    std::vector<int> m_openUIRows;
 
     // ---- overlay members ----
 public:

@@ -102,8 +102,6 @@ void FieldBossUi::load() {
 void FieldBossUi::unLoad() {
     if (UI* root = getRoot()) UIManager::Instance()->removeUI(root);
     m_root = m_headList = m_goahead = m_selectFlag = m_headPanel = nullptr;
-    m_selectHead = 0;
-    m_recommendHead = 0;
     m_initialised = false;
 }
 
@@ -250,7 +248,6 @@ void FieldBossUi::addSelectedIcon() {
         m_selectFlag = UI::node();
         m_selectFlag->setName("selectflag");
         m_selectFlag->setImage("ItemSelect0.png", false);
-        m_selectFlag->setIgnoreTouch(true);
         m_selectFlag->setVisible(false);
         panel->addChild(m_selectFlag, -1);
     }

@@ -27,6 +27,7 @@
 #include "gameui/RechargeUI/RechargeUI.h"
 #include "gameui/SmallBag.h"
 #include "gameui/VIPZORUI/VIPZORUI.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "protocol/player.h"
 
 namespace {
@@ -106,7 +107,8 @@ bool ItemPage::loadUI() {
         case ItemLocation_TempBag:
             return loadTempBagPanel();
         case ItemLocation_ZORBag:
-            // The grid goes into the wheel bag window's list (CZORGiftPack builds that window).
+            // The grid goes into the wheel bag window's list, so the window is built first.
+            CZORGiftPack::instance();
             loadZORPageItemCells();
             return true;
         default:

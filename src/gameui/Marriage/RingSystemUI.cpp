@@ -235,12 +235,12 @@ void CRingSyestemUI::SetCompanionInfo(const pk::GS2U_CompanionInfo* info) {
                      ringUI->findUI("null15")};
     for (UI* f : fields)
         if (!f) return;
-    // Server texts are shown as they are, never read as markup.
+    // The spouse's name is typed by a player, so it is never read as markup.
     fields[0]->setText(StringUtil::escapeRichText(info->name));
     fields[1]->setText(std::to_string(info->number));
     fields[2]->setText(info->kind >= 0 && info->kind <= 3 ? CText::GetText(1543 + info->kind)
                                                           : std::string());
-    fields[3]->setText(StringUtil::escapeRichText(info->text));
+    fields[3]->setText(info->text);
 }
 
 void CRingSyestemUI::ClearUIInfo() {

@@ -154,8 +154,15 @@ void CSlaveSystemProtocol::OnGS2U_HeroActiveResult(const pk::GS2U_HeroActiveResu
 
 namespace {
 
+// The first `letter` of the text replaced by `with`; a text without it is kept.
+std::string replaceFirstLetter(std::string text, char letter, const std::string& with) {
+    const size_t at = text.find(letter);
+    return at == std::string::npos ? text : text.replace(at, 1, with);
+}
+
 // An interaction's tip with the two names in it; `heroIsCoolie` when the hero is the coolie (who
-// pleased the master), else the master (who pacified the coolie).
+// pleased the master), else the master (who pacified the coolie). The hero's word goes in first
+// and the row's name second, so the name is never searched for a letter.
 template <class Reply>
 void interactionReply(const Reply* msg, bool heroIsCoolie) {
     if (!msg) return;
@@ -163,11 +170,12 @@ void interactionReply(const Reply* msg, bool heroIsCoolie) {
         CSlaveSystemProtocol::OnGS2U_SlaveSystemResult(msg->result);
         return;
     }
-    const std::string text = CText::GetText(2314 + msg->interaction);
-    const std::string other = StringUtil::escapeRichText(gSlaveTargetName);
-    const std::string hero = CText::GetText(144);
-    MessageTips::instance()->showMessageTips(heroIsCoolie ? slaveNamesInText(text, other, hero)
-                                                          : slaveNamesInText(text, hero, other));
+    const char heroLetter = heroIsCoolie ? 'N' : 'Z';
+    const char otherLetter = heroIsCoolie ? 'Z' : 'N';
+    const std::string withHero =
+        replaceFirstLetter(CText::GetText(2314 + msg->interaction), heroLetter, CText::GetText(144));
+    MessageTips::instance()->showMessageTips(
+        replaceFirstLetter(withHero, otherLetter, StringUtil::escapeRichText(gSlaveTargetName)));
 }
 
 }  // namespace

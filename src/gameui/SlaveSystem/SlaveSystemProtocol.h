@@ -96,8 +96,9 @@ private:
     std::vector<pk::SlaveSystemHistory> m_history;
 };
 
-// A numbered text naming the master by "Z" and the coolie by "N", both put in at once (a name
-// holding one of the letters is not replaced again). A missing letter is skipped.
+// A numbered text naming the master by "Z" and the coolie by "N", both put in at once, so a name
+// holding one of the letters is not replaced into (the history's two players' names). A missing
+// letter is skipped.
 std::string slaveNamesInText(const std::string& text, const std::string& master, const std::string& coolie);
 
 // The history's lines, numbered from 1 with their local time, as rich text: text 144 stands

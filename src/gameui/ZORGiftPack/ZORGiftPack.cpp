@@ -38,9 +38,6 @@ void CZORGiftPack::Init() {
     bind(m_root, "button_32", ZORGiftBtn_TakeAll);
     bind(m_root, "button_33", ZORGiftBtn_ShowWheel);
     m_initialised = true;
-    // A bag built before this window had no list to put the wheel bag's cells in.
-    if (ItemBag* bag = ItemBag::existing())
-        if (ItemPage* page = bag->getZORBagPage(); page && !page->getCellScrollView()) page->loadUI();
 }
 
 void CZORGiftPack::UnInit() {

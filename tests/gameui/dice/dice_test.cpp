@@ -83,6 +83,18 @@ TEST_F(DiceTest, AGuessWhileOneIsOpenOrTheDiceRollSendsNothing) {
     EXPECT_EQ(gameuitest::framesWithId(*m_server, 1628, 2).size(), 2u);
 }
 
+// Built at world entry, before any map change, the room stays hidden until map 537 shows it.
+TEST_F(DiceTest, TheRoomIsBuiltHiddenAndShowsOnItsMapOnly) {
+    RealRoom::releaseIfBuilt();
+    room = RealRoom::instance();
+    ASSERT_NE(room->getRoot(), nullptr);
+    EXPECT_FALSE(room->isShow());
+    room->onMapChanged(7);
+    EXPECT_FALSE(room->isShow());
+    room->onMapChanged(RealRoom::kMap);
+    EXPECT_TRUE(room->isShow());
+}
+
 TEST_F(DiceTest, NoRollKeepsTheGuessOpenUntilTheRoomIsEnteredAgain) {
     guess("itembuttonz1");
     gameuitest::clearTips();

@@ -9,6 +9,7 @@
 #include "PanelEnv.h"
 #include "UI/UI/MessageTips.h"
 #include "UI/UI/UI.h"
+#include "UITestEnv.h"
 #include "WidgetActions.h"
 #include "common/DungeonCfg.h"
 #include "common/ItemCfg.h"
@@ -135,7 +136,14 @@ TEST_F(FieldBossTest, ShowingDrawsTheHeadsAndTheSelectedBossAndAsksForItsKillers
     gameuitest::click(heads->findUI("null1"));
     EXPECT_EQ(page->getSelectHead(), 1);
     EXPECT_EQ(textOf(page->getRoot(), "null8"), "bear drops");
-    EXPECT_TRUE(page->getHeadPanel()->findUI("selectflag")->isVisible());
+    UI* flag = page->getHeadPanel()->findUI("selectflag");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_TRUE(flag->isVisible());
+    // The marker stands a few pixels wider than the head behind it and takes a tap on its rim.
+    const eng::Point rim = flag->convertToWorldSpace(eng::Point(1, flag->getHeight() / 2.f));
+    eng::Touch touch;
+    touch.setTouchInfo(1, rim.x, uitest::kWinH - rim.y);
+    EXPECT_EQ(heads->getTouchUI(&touch), flag);
 }
 
 TEST_F(FieldBossTest, AHeadWithoutARowShowsNothingAndAsksNothing) {
@@ -237,12 +245,19 @@ TEST_F(FieldBossTest, GoingAheadFromAnInstanceMapIsRefused) {
     EXPECT_TRUE(page->isVisible());
 }
 
+// Unloading drops the page's widgets only: the selected and recommended heads stay until the
+// next showing picks them again.
 TEST_F(FieldBossTest, TheNextAccessAfterUnloadLoadsThePageAgain) {
     FieldBossUi* page = FieldBossUi::instance();
     ASSERT_NE(FieldBossUi::existing(), nullptr);
+    page->setVisible(true);
+    gameuitest::click(page->getHeadPanel()->findUI("null1"));
+    ASSERT_EQ(page->getSelectHead(), 1);
     FieldBossUi::releaseIfBuilt();
     EXPECT_EQ(FieldBossUi::existing(), nullptr);
     EXPECT_EQ(page->getHeadPanel(), nullptr);
+    EXPECT_EQ(page->getSelectHead(), 1);
+    EXPECT_EQ(page->getRecommendHead(), 3);
     page = FieldBossUi::instance();
     ASSERT_NE(page->getRoot(), nullptr);
     page->setVisible(true);

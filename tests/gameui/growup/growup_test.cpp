@@ -230,9 +230,9 @@ TEST_F(GrowUpTest, ALayoutLoadedBeforeIsHiddenTakesTheTouchesAndOpens) {
     EXPECT_TRUE(held->isVisible());
 }
 
-// A tap on a tab reaches the tab through the selection mark standing over it, and the banner
-// standing over the screen takes no tap.
-TEST_F(GrowUpTest, TapsPassTheTabMarksAndTheBanner) {
+// The selected tab's mark stands over its tab and takes the tap there; a tab whose mark is hidden
+// takes its own. The shown banner takes the taps on its box.
+TEST_F(GrowUpTest, TheShownTabMarkAndTheBannerTakeTheirTaps) {
     CGrowUpUI* w = start();
     w->Open();
     states(5, {});
@@ -253,7 +253,9 @@ TEST_F(GrowUpTest, TapsPassTheTabMarksAndTheBanner) {
         touch.setTouchInfo(1, p.x, uitest::kWinH - p.y);
         return UIManager::Instance()->getTouchUI(&touch);
     };
-    EXPECT_EQ(hit(first, 0.5f, 0.5f), first);
+    UI* mark = first->findUI("select");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(hit(first, 0.5f, 0.5f), mark);
     EXPECT_EQ(hit(second, 0.5f, 0.5f), second);
     finished(201);
     UI* banner = w->getBanner();
@@ -262,8 +264,10 @@ TEST_F(GrowUpTest, TapsPassTheTabMarksAndTheBanner) {
     ASSERT_EQ(w->getBannerState(), 1);
     UI* line = banner->findUI("null1");
     ASSERT_NE(line, nullptr);
+    bool onBanner = false;
     for (UI* under = hit(line, 0.5f, 0.5f); under; under = UI::asUI(under->getParent()))
-        EXPECT_NE(under, banner) << "the banner took the tap";
+        onBanner = onBanner || under == banner;
+    EXPECT_TRUE(onBanner) << "the tap went past the banner";
 }
 
 TEST_F(GrowUpTest, TheTearDownLetsGoOfTheRowsBeforeTheRootsGo) {

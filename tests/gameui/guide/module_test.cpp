@@ -221,6 +221,40 @@ TEST_F(GuideTest, ListedWindowsRaiseTheOpenWindowTrigger) {
     EXPECT_EQ(current(), 1);
 }
 
+// A guide's own windows may be listed: one that starts another guide does so, and a row shown
+// again while its own trigger is handled is dropped, so a guide that shows its trigger's window
+// starts once.
+TEST_F(GuideTest, AGuideShowingAListedWindowStartsItsGuideButNeverItsOwnAgain) {
+    constexpr int kGestureGuide = 5;  // GuideType_ShortCutGesture + 1
+    const struct {
+        const char* name;
+        const char* overlay;  // the overlay window listed as row 2
+        int firstType;
+        int step;
+    } cases[] = {
+        {"the gesture host starts the next guide", "yindaoAnim.ui", kGestureGuide, 2},
+        {"the frame starts the next guide, which shows it again", "Guide.ui", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeGroup(std::string(R"({"group": "guidetriggerui", "tables": [{"name": "guidetriggerui",
+            "columns": ["id", "UI_Name"], "rows": [[1, "BagUI.ui"], [2, ")") +
+                   c.overlay + R"("]]}]})");
+        TriggerUICfg::instance()->init("guidetriggerui");
+        load({Row{.id = 1, .guideType = c.firstType, .trigger = 7, .key = 1},
+              Row{.id = 2, .trigger = 7, .key = 2}});
+        UI* bag = manager().loadUI("BagUI.ui", false, 0);
+        ASSERT_NE(bag, nullptr);
+        bag->setVisible(false);
+        listenToUI();
+        bag->setVisible(true);
+        EXPECT_EQ(current(), c.step);
+        EXPECT_TRUE(module().GetTemplateUI()->isVisible());
+        m_uiListening.clear();
+        module().Destroy();
+    }
+}
+
 TEST_F(GuideTest, AShownWidgetReachesTheGuideThroughTheUIEventsPastTheIntroVideo) {
     writeGroup(
         R"({"group": "guidetriggerui", "tables": [{"name": "guidetriggerui", "columns": ["id", "UI_Name"],

@@ -109,19 +109,20 @@ TEST_F(RingTest, OnlyTheWornRingLevelIsLit) {
     }
 }
 
-TEST_F(RingTest, TheSpousesCardIsPlainTextAndGoesWithTheRing) {
+// The spouse's name is plain text; the server's further text is shown as it comes.
+TEST_F(RingTest, TheSpousesCardShowsTheNamePlainAndGoesWithTheRing) {
     addPlayer(7, 1);
     marry(7, 5132);
     pk::GS2U_CompanionInfo card;
     card.name = "Eve<C=255,0,0>";
     card.kind = 2;
     card.number = 33;
-    card.text = "Guild <B>";
+    card.text = "<C=255,255,0>Guild</C>";
     pk::OnGS2U_CompanionInfo(&card);
     EXPECT_EQ(find("null12")->getText(), StringUtil::escapeRichText(card.name));
     EXPECT_EQ(find("null13")->getText(), "33");
     EXPECT_EQ(find("null14")->getText(), "T1545");
-    EXPECT_EQ(find("null15")->getText(), StringUtil::escapeRichText(card.text));
+    EXPECT_EQ(find("null15")->getText(), card.text);
     card.kind = 9;
     pk::OnGS2U_CompanionInfo(&card);
     EXPECT_EQ(find("null14")->getText(), "");

@@ -201,6 +201,11 @@ protected:
         e.value = value;
         return e;
     }
+    static pk::SlaveSystemHistory named(pk::SlaveSystemHistory e, const char* first, const char* second) {
+        e.firstName = first;
+        e.secondName = second;
+        return e;
+    }
     // The lines of the events with the time prefixes and colours taken out.
     static std::vector<std::string> lines(const std::vector<pk::SlaveSystemHistory>& events) {
         const std::string block = slaveHistoryText(events, 1);
@@ -228,6 +233,10 @@ TEST_F(SlaveHistoryTest, LinesNameTheHeroAndPickTheirTexts) {
         // Interactions: the master takes "Z", the coolie "N".
         {event(0, 3, 1, 1, 7, 0), "T2317 T144 serves B7", ""},
         {event(0, 13, 7, 0, 1, 1), "T2327 T144 serves A7", ""},
+        // Names holding the letters are not replaced into.
+        {named(event(0, 3, 7, 1, 8, 0), "Nina", "Zed"), "T2317 Nina serves Zed", ""},
+        {named(event(0, 13, 7, 0, 8, 1), "ZoeN", "NatZ"), "T2327 NatZ serves ZoeN", ""},
+        {named(event(0, 3, 1, 1, 8, 0), "Hero", "Zane N"), "T2317 T144 serves Zane N", ""},
         {event(0, 31, 7, 0, 8, 0, 0), "T2387 A7 B8 0", ""},
         {event(0, 32, 7, 0, 8, 0, 23), "T2390 A7 B8 23", ""},
         {event(0, 32, 7, 0, 8, 0, 7), "T0", "Error:32"},

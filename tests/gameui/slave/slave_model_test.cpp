@@ -91,24 +91,36 @@ TEST_F(SlaveModelTest, RefusalsShowTheirTextsAndRestartTheInteractionCountdowns)
     EXPECT_EQ(tips(), std::vector<std::string>{"T2399"});
 }
 
-TEST_F(SlaveModelTest, PleaseAndPacifyTipsPutBothNamesInOnce) {
+// The hero's word (text 144) replaces the hero's letter, then the stored name the other letter:
+// the name is never searched, the hero's word is. A missing letter is skipped.
+TEST_F(SlaveModelTest, PleaseAndPacifyTipsPutTheHerosWordInThenTheName) {
     struct Case {
         bool please;
         int kind;
         std::string target;
-        std::string pool;
+        std::string text;  // the interaction's text, "" for the pool's "T<n> Z serves N"
+        std::string hero;  // the hero's word, "" for the pool's "T144"
         const char* tip;
     };
-    // The hero's word is "T144"; a name holding the letters is not replaced into.
     const Case cases[] = {
-        {true, 1, "Ann", "", "T2315 Ann serves T144"},
-        {false, 11, "Ann", "", "T2325 T144 serves Ann"},
-        {true, 2, "ZNZ", "", "T2316 ZNZ serves T144"},
-        {false, 12, "Nora", "", "T2326 T144 serves Nora"},
-        {true, 3, "<C=255,0,0>Red", "", "T2317 ‹C=255,0,0›Red serves T144"},
+        {true, 1, "Ann", "", "", "T2315 Ann serves T144"},
+        {false, 11, "Ann", "", "", "T2325 T144 serves Ann"},
+        {true, 2, "ZNZ", "", "", "T2316 ZNZ serves T144"},
+        {false, 12, "Nora", "", "", "T2326 T144 serves Nora"},
+        {true, 3, "<C=255,0,0>Red", "", "", "T2317 ‹C=255,0,0›Red serves T144"},
+        {true, 4, "Ann", "Z is pleased", "", "Ann is pleased"},
+        {false, 14, "Ann", "Z calms N, N", "", "T144 calms Ann, N"},
+        {false, 15, "Nora", "", "Nan", "T2329 Noraan serves N"},
+        {true, 5, "Ann", "", "Zed", "T2319 Ann serves Zed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);
+        if (!c.text.empty() || !c.hero.empty())
+            useTextPool(3600, [&c](int n) {
+                if (n == 144 && !c.hero.empty()) return c.hero;
+                if (n == 2314 + c.kind && !c.text.empty()) return c.text;
+                return slavetest::poolText(n);
+            });
         gSlaveTargetName = c.target;
         clearTips();
         if (c.please) {
@@ -121,6 +133,7 @@ TEST_F(SlaveModelTest, PleaseAndPacifyTipsPutBothNamesInOnce) {
             pk::OnGS2U_PacifySlaveResult(&m);
         }
         EXPECT_EQ(uncolouredTips(), std::vector<std::string>{c.tip});
+        useTextPool(3600, slavetest::poolText);
     }
     EXPECT_EQ(slaveNamesInText("no marks", "a", "b"), "no marks");
     EXPECT_EQ(slaveNamesInText("only Z here", "a", "b"), "only a here");

@@ -22,6 +22,7 @@
 #include "gameui/Item/ItemBag.h"
 #include "gameui/Item/ItemPage.h"
 #include "gameui/SmallBag.h"
+#include "gameui/ZORGiftPack/ZORGiftPack.h"
 #include "protocol/player.h"
 #include "support/TestHero.h"
 
@@ -80,11 +81,13 @@ protected:
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
         SmallBag::instance()->release();
+        CZORGiftPack::releaseIfBuilt();
     }
     void TearDown() override {
         SmallBag::instance()->release();
         ItemMgr::instance()->Uninitialize();
         ItemBag::instance()->release();
+        CZORGiftPack::releaseIfBuilt();
         m_registry.onGameStateLeave();
         CText::Instance()->Uninit();
         PanelTest::TearDown();
@@ -195,12 +198,42 @@ TEST_F(StorageTest, EveryGridHandsEachCellItsBackWithLocationAndIndex) {
     EXPECT_EQ(layouts, 1);
 }
 
+// The wheel bag window goes away with its root.
+void dropWheelBagWindow() {
+    CZORGiftPack::releaseIfBuilt();
+    UIManager::Instance()->removeUI("ZOR_XZPBG.ui");
+    UIManager::Instance()->dropRemovedRoot("ZOR_XZPBG.ui");
+}
+
 TEST_F(StorageTest, WithoutTheGiftPackPanelTheCompanionBagKeepsNoRoot) {
     enter(false);
-    ItemPage* zor = ItemBag::instance()->getZORBagPage();
-    zor->loadZORPageItemCells();
-    EXPECT_EQ(zor->getRootUI(), nullptr);
-    EXPECT_EQ(zor->getCell(0)->getUIBack(), nullptr);
+    dropWheelBagWindow();
+    // A wheel page filled while the window is gone.
+    ItemPage zor;
+    zor.setLocation(ItemLocation_ZORBag);
+    zor.setMaxCellCount(ItemBag::kZORBagCells);
+    zor.loadZORPageItemCells();
+    EXPECT_EQ(zor.getRootUI(), nullptr);
+    EXPECT_EQ(zor.getCell(0)->getUIBack(), nullptr);
+}
+
+// The bag's wheel page builds the wheel bag window before it puts its cells into the window's
+// list; the window built on its own leaves its list empty.
+TEST_F(StorageTest, TheWheelPageBuildsTheWheelBagWindowItFills) {
+    enter(false);
+    ItemPage* page = ItemBag::instance()->getZORBagPage();
+    dropWheelBagWindow();
+    CZORGiftPack* alone = CZORGiftPack::instance();
+    ASSERT_TRUE(alone->isInit());
+    EXPECT_EQ(alone->getList()->findUI("ZOR_ZPBG2.ui"), nullptr);
+    dropWheelBagWindow();
+    EXPECT_TRUE(page->loadUI());
+    CZORGiftPack* pack = CZORGiftPack::existing();
+    ASSERT_TRUE(pack && pack->isInit());
+    EXPECT_EQ(page->getRootUI(), pack->getRoot());
+    ASSERT_NE(pack->getList(), nullptr);
+    EXPECT_NE(pack->getList()->findUI("ZOR_ZPBG2.ui"), nullptr);
+    EXPECT_NE(page->getCell(0)->getUIBack(), nullptr);
 }
 
 // The storage panel is built whole only with its password button and every button of the four
