@@ -97,7 +97,7 @@ std::vector<WingServerData> ownedWings() {
         w.serverID = 1000 + id;
         w.wingID = id;
         w.level = kStages * 100 + 9;
-        for (int s = 0; s < 10; ++s) w.gems[s] = kGemLevels - 1 - (s + id) % 3;
+        for (int s = 0; s < 10; ++s) w.gemLevel[s] = kGemLevels - 1 - (s + id) % 3;
         out.push_back(w);
     }
     return out;

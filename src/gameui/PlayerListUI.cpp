@@ -43,12 +43,12 @@ int fromData(void* data) {
     return static_cast<int>(reinterpret_cast<intptr_t>(data));
 }
 
-// A line in the row's style around markup that is already safe to show.
+// A line in the row's style around markup: the game's own texts, table names and a crop's name,
+// which the crop builds itself with its owner's name escaped in it.
 std::string markupLine(int style, const std::string& markup) {
     return SafeFormat("<O=%d>%s</O>", style, markup);
 }
-// Names and guild names come from other players, and table names are shown as they read: they go
-// into the markup escaped.
+// Names and guild names typed by other players go into the markup escaped.
 std::string styled(int style, const std::string& text) {
     return markupLine(style, StringUtil::escapeRichText(text));
 }
@@ -211,26 +211,25 @@ void CPlayerListUI::updatePlayer() {
 void CPlayerListUI::updateOther() {
     std::vector<ActorInfo>& out = m_entries[1];
     out.clear();
-    // A crop's name is markup the crop built, its owner's name escaped in it: shown as it stands.
     for (Actor* a : actorsOf(ACTORTYPE_PLANT))
         if (dynamic_cast<CPlant*>(a)) out.push_back(entry(a, 32, 4, 1, markupLine(4, a->GetName())));
     for (Actor* a : actorsOf(ACTORTYPE_WAR_FLAG)) {
         auto* flag = dynamic_cast<CObject*>(a);
         if (!flag) continue;
-        ActorInfo info = entry(a, 17, 4, 1, styled(4, a->GetName()));
+        ActorInfo info = entry(a, 17, 4, 1, markupLine(4, a->GetName()));
         info.guild = a->GetShowName() == a->GetName() ? markupLine(4, CText::GetText(1721))
                                                       : styled(4, flag->getBelongName());
         out.push_back(std::move(info));
     }
     for (Actor* a : actorsOf(ACTORTYPE_COLLECTION))
-        if (dynamic_cast<CObject*>(a)) out.push_back(entry(a, 9, 4, 1, styled(4, a->GetName())));
+        if (dynamic_cast<CObject*>(a)) out.push_back(entry(a, 9, 4, 1, markupLine(4, a->GetName())));
     const std::vector<Actor*> monsters = actorsOf(ACTORTYPE_MONSTER);
     for (const bool strong : {true, false}) {
         for (Actor* a : monsters) {
             auto* m = dynamic_cast<Charactor*>(a);
             const MonsterData* row = m ? MonsterCfg::instance()->getMonsterCfgData(a->getDataID()) : nullptr;
             if (!row || row->monstertype < 1 || (row->monstertype >= 2) != strong) continue;
-            ActorInfo info = entry(a, 3, 1, m->getLevel(), styled(1, row->name));
+            ActorInfo info = entry(a, 3, 1, m->getLevel(), markupLine(1, row->name));
             info.guild = markupLine(1, CText::GetText(strong ? 1726 : 1727));
             out.push_back(std::move(info));
         }
@@ -243,7 +242,7 @@ void CPlayerListUI::updateNpc() {
     out.clear();
     for (Actor* a : actorsOf(ACTORTYPE_NPC))
         if (auto* npc = dynamic_cast<CNpc*>(a))
-            out.push_back(entry(a, 1, 4, npc->getLevel(), styled(4, a->GetName())));
+            out.push_back(entry(a, 1, 4, npc->getLevel(), markupLine(4, a->GetName())));
     buildRows(2);
 }
 

@@ -140,7 +140,7 @@ void CGemLevelUpUI::updateWingData() {
                 CChibangLevelCfg::instance()->getWingLevelCfgData(m_wingID, owned->level))
             points = row->pointFactor;
         for (int i = 0; i < 10; ++i) {
-            const GemData* g = winggem::slotGem(wing, i, owned->gems[i]);
+            const GemData* g = winggem::slotGem(wing, i, owned->gemLevel[i]);
             if (!g) continue;
             points += g->pointFactor;
             water += static_cast<float>(g->water);
@@ -202,6 +202,6 @@ void onGemLevelUp(UI*, void*) {
     const WingServerData* owned = winggem::ownedWing(wingId);
     const WingBaseData* wing = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (owned && wing && slot >= 0 && slot <= 9)
-        if (const GemData* g = winggem::slotGem(wing, slot, owned->gems[slot]))
+        if (const GemData* g = winggem::slotGem(wing, slot, owned->gemLevel[slot]))
             w->setNeedItemID(g->need_ItemID);
 }

@@ -25,7 +25,7 @@ void CGemLevelUpUI::updateGemData(int slot) {
     if (slot < 0 || slot > 9) return;
     const WingServerData* owned = winggem::ownedWing(m_wingID);
     if (!owned || !CChibangCfg::instance()->getWingBaseCfgData(m_wingID)) return;
-    const int value = owned->gems[slot];
+    const int value = owned->gemLevel[slot];
     if (value > 0)
         updateGemActivedData(slot, value);
     else if (value == 0)

@@ -29,7 +29,7 @@ void fillGemSuit(UI* root, int wingId, bool first) {
     if (!root || !wing) return;
     int m = 0;
     if (const WingServerData* owned = winggem::ownedWing(wingId)) {
-        const int* from = owned->gems + (first ? 0 : 5);
+        const int* from = owned->gemLevel + (first ? 0 : 5);
         m = *std::min_element(from, from + 5);
     }
     const CGemLevelCfg* tiers = CGemLevelCfg::instance();

@@ -161,7 +161,7 @@ void drawGemSlots(UI* root, int wingId, GemTipsArg* args) {
     for (int i = 0; i < 10; ++i) {
         UI* slot = root->findUI("bs" + std::to_string(i + 1));
         if (!slot) continue;
-        const int value = owned->gems[i];
+        const int value = owned->gemLevel[i];
         // A slot not open shows like an empty one.
         const int level = value < 0 ? 0 : value;
         const GemData* gem = slotGem(wing, i, level);

@@ -161,7 +161,8 @@ void CWingLevelUpUI::updateWingData() {
         if (cur) {
             points = cur->pointFactor;
             for (int i = 0; i < 10; ++i)
-                if (const GemData* g = winggem::slotGem(wing, i, owned->gems[i])) points += g->pointFactor;
+                if (const GemData* g = winggem::slotGem(wing, i, owned->gemLevel[i]))
+                    points += g->pointFactor;
         }
         // The next column is star 0 of the next stage.
         const WingLevelData* up = levelRow(m_wingID, (level / 100) * 100 + 100);

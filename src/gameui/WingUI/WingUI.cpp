@@ -49,7 +49,7 @@ WingServerData fromRecord(const pk::Wings& w) {
     d.level = w.wingLevel;
     const int8_t gems[10] = {w.gem1Level, w.gem2Level, w.gem3Level, w.gem4Level, w.gem5Level,
                              w.gem6Level, w.gem7Level, w.gem8Level, w.gem9Level, w.gem10Level};
-    for (int s = 0; s < 10; ++s) d.gems[s] = gems[s];
+    for (int s = 0; s < 10; ++s) d.gemLevel[s] = gems[s];
     return d;
 }
 
@@ -162,7 +162,7 @@ void addWingSums(const WingServerData& wing, WingSums& sums) {
     e[WingElement_Water] += static_cast<float>(lv->water);
     const CGemCfg* gems = CGemCfg::instance();
     for (int s = 0; s < 10; ++s) {
-        const GemData* g = gems->getGemCfgData(row->baoshi[s], wing.gems[s]);
+        const GemData* g = gems->getGemCfgData(row->baoshi[s], wing.gemLevel[s]);
         if (!g) continue;
         e[WingElement_Water] += static_cast<float>(g->water);
         e[WingElement_Flame] += static_cast<float>(g->flame);
@@ -172,8 +172,8 @@ void addWingSums(const WingServerData& wing, WingSums& sums) {
         sums.point += g->pointFactor;
     }
     for (int suit = 0; suit < 2; ++suit) {
-        int lowest = wing.gems[suit * 5];
-        for (int s = suit * 5 + 1; s < suit * 5 + 5; ++s) lowest = std::min(lowest, wing.gems[s]);
+        int lowest = wing.gemLevel[suit * 5];
+        for (int s = suit * 5 + 1; s < suit * 5 + 5; ++s) lowest = std::min(lowest, wing.gemLevel[s]);
         const GemLevelData* bonus = CGemLevelCfg::instance()->getGemLevelCfgData(lowest);
         if (!bonus) continue;
         sums.hp += bonus->baseMax_HP;
@@ -455,7 +455,7 @@ bool CWingUI::isWingMax(int wingId) {
     const WingServerData* w = findWingData(wingId);
     const WingBaseData* row = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (!w || !row) return false;
-    for (int g : w->gems)
+    for (int g : w->gemLevel)
         if (g < row->baoshitest_max) return false;
     return w->level >= row->ambit_max;
 }

@@ -16,8 +16,8 @@ class UIScrollView;
 struct WingServerData {
     int64_t serverID = 0;
     int wingID = 0;
-    int level = 0;                                            // stage * 100 + star
-    int gems[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // -1 closed, 0 empty, >0 gem level
+    int level = 0;                                                // stage * 100 + star
+    int gemLevel[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // -1 closed, 0 empty, >0 gem level
 };
 
 enum WingPanelType {

@@ -71,20 +71,20 @@ void CWingUI::updateWingData(int wingId) {
     if (owned) addWingSums(*owned, sums);
     const CGemCfg* gems = CGemCfg::instance();
     for (int s = 0; s < 10; ++s) {
-        const GemData* gem = owned ? gems->getGemCfgData(row->baoshi[s], owned->gems[s]) : nullptr;
+        const GemData* gem = owned ? gems->getGemCfgData(row->baoshi[s], owned->gemLevel[s]) : nullptr;
         if (!gem) gem = gems->getGemCfgData(row->baoshi[s], 0);
         if (!gem) continue;
         UI* cell = page->findUI(SafeFormat("bs%d", s + 1));
         if (!cell) continue;
         wingui::removeNamed(cell, "shadow");
         wingui::putPicture(cell, "icon", 8, gem->gem_icon);  // the table gives the full path
-        if (owned && owned->gems[s] > 0) {
-            cell->setText(SafeFormat("<C=0,255,0>%d</C>", owned->gems[s]), 0, 68);
+        if (owned && owned->gemLevel[s] > 0) {
+            cell->setText(SafeFormat("<C=0,255,0>%d</C>", owned->gemLevel[s]), 0, 68);
         } else {
             cell->setText(std::string());
             wingui::putPicture(cell, "shadow", 12, "UI/LRes/Bs2.png");
         }
-        m_gemArgs[s] = GemTipsArg{wingId, s, owned ? owned->gems[s] : -1, 1};
+        m_gemArgs[s] = GemTipsArg{wingId, s, owned ? owned->gemLevel[s] : -1, 1};
         cell->setEvent(TEventType_TouchEnded, &onShowGemTips, &m_gemArgs[s]);
     }
     wingui::setText(page, "NameGrid11", row->chibangName);

@@ -58,7 +58,7 @@ void CWingUI::updateShenQiPage() {
         wind += static_cast<float>(lv->wind);
         water += static_cast<float>(lv->water);
         for (int i = 0; i < 10; ++i)
-            if (const GemData* g = gems->getGemCfgData(base->baoshi[i], owned->gems[i])) {
+            if (const GemData* g = gems->getGemCfgData(base->baoshi[i], owned->gemLevel[i])) {
                 thunder += static_cast<float>(g->tunder);
                 soil += static_cast<float>(g->soil);
                 flame += static_cast<float>(g->flame);
@@ -67,7 +67,7 @@ void CWingUI::updateShenQiPage() {
                 points += g->pointFactor;
             }
         for (int suit = 0; suit < 2; ++suit) {
-            const int* g = owned->gems + suit * 5;
+            const int* g = owned->gemLevel + suit * 5;
             const int lowest = *std::min_element(g, g + 5);
             if (const GemLevelData* bonus = CGemLevelCfg::instance()->getGemLevelCfgData(lowest)) {
                 atk += bonus->damage;
@@ -79,14 +79,14 @@ void CWingUI::updateShenQiPage() {
         }
     }
     for (int i = 0; i < 10; ++i) {
-        const GemData* g = owned ? gems->getGemCfgData(base->baoshi[i], owned->gems[i]) : nullptr;
+        const GemData* g = owned ? gems->getGemCfgData(base->baoshi[i], owned->gemLevel[i]) : nullptr;
         if (!g) g = gems->getGemCfgData(base->baoshi[i], 0);
         UI* cell = page->findUI(SafeFormat("GridBase%d", 21 + i));
         if (!g || !cell) continue;
         wingui::putPicture(cell, "icon", 8, g->gem_icon);  // the table gives the full path
         const std::string mark = SafeFormat("Bs%d", 21 + i);
-        if (owned && owned->gems[i] > 0) {
-            cell->setText(SafeFormat("<C=0,255,0>%d</C>", owned->gems[i]), 0, 68);
+        if (owned && owned->gemLevel[i] > 0) {
+            cell->setText(SafeFormat("<C=0,255,0>%d</C>", owned->gemLevel[i]), 0, 68);
             wingui::setShown(page, mark.c_str(), false);
         } else {
             cell->setText(std::string());
@@ -161,7 +161,7 @@ void CWingUI::updateShenQiGemData(int slot) {
     const WingBaseData* base = CChibangCfg::instance()->getWingBaseCfgData(wingId);
     if (!base) return;
     const WingServerData* owned = findWingData(wingId);
-    const int v = owned ? owned->gems[slot] : 0;
+    const int v = owned ? owned->gemLevel[slot] : 0;
     const GemData* g = CGemCfg::instance()->getGemCfgData(base->baoshi[slot], v < 1 ? 1 : v);
     if (!g) return;
     wingui::putPicture(page->findUI("GridBase210"), "icon", 8, g->gem_icon);  // a full path already
@@ -233,7 +233,7 @@ void onShenQiGemUp(UI*, void*) {
     ask.gemIndex = static_cast<int8_t>(slot);
     ask.Send();
     if (const GemData* g =
-            CGemCfg::instance()->getGemCfgData(base->baoshi[slot], std::max(owned->gems[slot], 0)))
+            CGemCfg::instance()->getGemCfgData(base->baoshi[slot], std::max(owned->gemLevel[slot], 0)))
         CGemLevelUpUI::instance()->setNeedItemID(g->need_ItemID);
 }
 

@@ -300,9 +300,24 @@ TEST_F(HubsTest, PromptLineCountsDownToTheStart) {
 TEST_F(HubsTest, PromptStaysHiddenUntilItsFlagIsSet) {
     CActivePromptUI* prompt = CActivePromptUI::Instance();
     ASSERT_NE(prompt->root(), nullptr);
+    // Nothing ticks the prompt in this game: it is hidden as soon as it is built.
+    EXPECT_FALSE(prompt->root()->isVisible());
     prompt->update(0.1f);
     EXPECT_FALSE(prompt->root()->isVisible());
     EXPECT_EQ(prompt->text(), nullptr);
+
+    // Built again over the root the UI manager still holds, a line still finds its strip.
+    UI* held = prompt->root();
+    prompt->UnInit();
+    prompt = CActivePromptUI::Instance();
+    ASSERT_EQ(prompt->root(), held);
+    ActivePromptInfo row;
+    row.text = "Soon: %s";
+    row.timeshuaxin1 = 37800;
+    prompt->SetShowText(0, 36000, &row);
+    ASSERT_NE(prompt->text(), nullptr);
+    EXPECT_EQ(prompt->text()->getParent(), held->findUI("panel_dg1"));
+    EXPECT_TRUE(held->isVisible());
 }
 
 TEST_F(HubsTest, PushedNoticeTakesTheFirstAvailableEventByWeight) {

@@ -14,9 +14,9 @@ using namespace itemtest;
 
 // Rows: 5001 potion of type 2 use type 3, 5002 type 2 use type 7, 5048 a notice item, 5100
 // a letter naming row 5101 in its first use parameter, 5102 naming a row that does not exist,
-// 5200 a guild-zone prize item.
+// 5200 a guild-zone prize item, 5300 a piece of hero equipment.
 constexpr int kHealing = 5001, kScroll = 5002, kNoticeItem = 5048, kLetter = 5100, kNamed = 5101,
-              kBadLetter = 5102, kPrize = 5200;
+              kBadLetter = 5102, kPrize = 5200, kSword = 5300;
 
 class UseResults : public ItemFixture {
 protected:
@@ -33,7 +33,8 @@ protected:
                                                              {kLetter, 1, 0, 99, 0, kNamed, "Letter"},
                                                              {kNamed, 1, 0, 99, 0, 0, "Crown"},
                                                              {kBadLetter, 1, 0, 99, 0, 7777, "Riddle"},
-                                                             {kPrize, 37, 0, 99, 0, 0, "Prize"}}}}}));
+                                                             {kPrize, 37, 0, 99, 0, 0, "Prize"},
+                                                             {kSword, 15, 0, 1, 0, 0, "Sword"}}}}}));
         ASSERT_TRUE(ItemCfg::instance()->init("item"));
         // Texts "T<n>"; 3391 is a format that names a row twice and tries a conversion it
         // has no argument for.
@@ -94,6 +95,27 @@ TEST_F(UseResults, EachResultShowsItsTextAndUnlocksTheCell) {
         } else {
             EXPECT_TRUE(tips.empty());
         }
+    }
+}
+
+// The equipment tab, which packs the bag's hero equipment, is laid again by a result; the tab of
+// all items is left as it stands.
+TEST_F(UseResults, AResultLaysTheEquipmentTabAgain) {
+    bagInit({info(1, kHealing, 5, 0, 0), info(2, kSword, 1, 0, 6)});
+    ItemPage* page = bag->getBagPage();
+    for (const bool equipTab : {true, false}) {
+        SCOPED_TRACE(equipTab);
+        if (equipTab)
+            page->onShowEquip();
+        else
+            page->onShowAllItem();
+        page->resetAllCell();
+        pk::PlayerUseItemResult r;
+        r.location = 0;
+        r.cell = 0;
+        r.result = -10;
+        pk::OnPlayerUseItemResult(&r);
+        EXPECT_EQ(shown(0, 0), equipTab ? 2 : 0);
     }
 }
 

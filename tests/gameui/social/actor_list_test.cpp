@@ -14,6 +14,7 @@
 #include "game/Actor/Monster.h"
 #include "game/Actor/Npc.h"
 #include "game/Actor/Plant.h"
+#include "game/Actor/WorldObject.h"
 #include "gameui/PlayerListUI.h"
 #include "gameui/SystemSetUI.h"
 #include "support/WorldStep.h"
@@ -22,7 +23,7 @@ namespace {
 
 const char* kMonsters = R"({"group": "monster", "tables": [{"name": "monster",
     "columns": ["id", "name", "monstertype"],
-    "rows": [[1, "Wolf", 1], [2, "Alpha <Wolf>", 2], [3, "Rabbit", 0]]}]})";
+    "rows": [[1, "Wolf", 1], [2, "<C=255,0,0>Alpha</C> Wolf", 2], [3, "Rabbit", 0]]}]})";
 
 class ActorListTest : public socialtest::SocialTest {
 protected:
@@ -113,7 +114,8 @@ TEST_F(ActorListTest, StrongerMonstersComeFirstAndPlainOnesAreLeftOut) {
     const std::vector<ActorInfo>& rows = list->entries(1);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].id, 31);
-    EXPECT_EQ(rows[0].name, "<O=1>Alpha \xE2\x80\xB9Wolf\xE2\x80\xBA</O>");
+    // The table's own markup stays markup.
+    EXPECT_EQ(rows[0].name, "<O=1><C=255,0,0>Alpha</C> Wolf</O>");
     EXPECT_EQ(rows[0].level, "<O=1>9T247</O>");
     EXPECT_EQ(rows[0].guild, "<O=1>T1726</O>");
     EXPECT_EQ(rows[1].id, 30);
@@ -134,7 +136,8 @@ TEST_F(ActorListTest, StrongerMonstersComeFirstAndPlainOnesAreLeftOut) {
 // as the crop made it, while a name a player typed stays text wherever it enters the markup.
 TEST_F(ActorListTest, ACropKeepsItsColouredNameWhileTypedNamesStayText) {
     writeGroup(R"({"group": "object", "tables": [{"name": "object",
-        "columns": ["id", "name", "type", "animation"], "rows": [[33, "Berry bush", 9, 1]]}]})");
+        "columns": ["id", "name", "type", "animation"],
+        "rows": [[33, "Berry bush", 9, 1], [34, "<C=255,255,0>Banner</C>", 17, 1]]}]})");
     ASSERT_TRUE(ObjectCfg::instance()->init("object"));
     pk::LookInfoPlant r;
     r.plantId = 50;
@@ -152,13 +155,24 @@ TEST_F(ActorListTest, ACropKeepsItsColouredNameWhileTypedNamesStayText) {
                                                              "Ann's Berry bush\n</C>")))
         << crop->GetName();
     guildPlayer(51, "<C=255,0,0>Eve</C>", 9, "<Red>\nGuard");
+    // A war flag: the table's name stays markup, the holder's name is text.
+    pk::LookInfoObject f;
+    f.objectId = 52;
+    f.objectDataId = 34;
+    f.belongName = "<b>Clan";
+    ASSERT_TRUE(CObject::node()->onLookInfoObject(&f));
 
     list->switchPage(1);
-    ASSERT_EQ(list->entries(1).size(), 1u);
+    ASSERT_EQ(list->entries(1).size(), 2u);
     EXPECT_EQ(list->entries(1)[0].name, "<O=4>" + crop->GetName() + "</O>");
     EXPECT_EQ(list->entries(1)[0].guild, "");
-    ASSERT_EQ(list->rows(1).size(), 1u);
+    ASSERT_EQ(list->rows(1).size(), 2u);
     EXPECT_EQ(list->rows(1)[0]->root()->findUI("playername")->getText(), list->entries(1)[0].name);
+    EXPECT_EQ(list->entries(1)[1].name, "<O=4><C=255,255,0>Banner</C></O>");
+    EXPECT_EQ(list->entries(1)[1].guild,
+              "<O=4>\xE2\x80\xB9"
+              "b\xE2\x80\xBA"
+              "Clan</O>");
 
     list->switchPage(0);
     ASSERT_EQ(list->entries(0).size(), 1u);

@@ -108,7 +108,7 @@ inline WingServerData wing(int64_t serverId, int wingId, int level, std::vector<
     w.serverID = serverId;
     w.wingID = wingId;
     w.level = level;
-    for (size_t i = 0; i < gems.size() && i < 10; ++i) w.gems[i] = gems[i];
+    for (size_t i = 0; i < gems.size() && i < 10; ++i) w.gemLevel[i] = gems[i];
     return w;
 }
 

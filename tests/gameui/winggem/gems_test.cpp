@@ -76,7 +76,7 @@ TEST_F(GemWindowTest, EachSlotStateShowsItsPanel) {
 TEST_F(GemWindowTest, SlotValuesBelowNotOpenAndSlotsOutOfRangeLeaveThePanels) {
     window->Show(true, 1);
     window->selectGem(6);
-    ownedWing(1).gems[1] = -2;
+    ownedWing(1).gemLevel[1] = -2;
     window->selectGem(1);
     EXPECT_EQ(panelShown(), "locked");
     EXPECT_EQ(text(window->getLockedUI(), "null6"), "T2835 Azure Wing 7");

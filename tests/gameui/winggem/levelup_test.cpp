@@ -106,7 +106,7 @@ TEST_F(WingLevelUpTest, CellsKeepTheirClickRecordsAcrossRedraws) {
     EXPECT_EQ(CGemTips::instance()->getGemValue(), 3);
     EXPECT_TRUE(CGemTips::instance()->getRootUI()->isVisible());
 
-    ownedWing(1).gems[3] = 5;
+    ownedWing(1).gemLevel[3] = 5;
     window->updateUI();
     // The same record, rewritten: the cell's data never points at a freed one.
     EXPECT_EQ(cell->getUIEvent(TEventType_TouchEnded)->data, before);

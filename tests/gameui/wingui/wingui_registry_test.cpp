@@ -60,7 +60,7 @@ TEST_F(WingRegistryTest, ASingleWingUpdatesOrAddsAndOnlyTheArtifactSetsTheHerosL
     pk::OnWings(&again);
     ASSERT_EQ(window->getWingList().size(), 1u);
     EXPECT_EQ(window->findWingData(1)->level, 203);
-    EXPECT_EQ(window->findWingData(1)->gems[0], 1);
+    EXPECT_EQ(window->findWingData(1)->gemLevel[0], 1);
     pk::Wings fresh = wing(74, 3, 101);
     pk::OnWings(&fresh);
     EXPECT_EQ(window->getWingList().size(), 2u);

@@ -31,6 +31,7 @@
 TOLVANE_JVM_SANITIZER_DEFAULTS()
 
 extern "C" {
+void Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(JNIEnv*, jobject, jint, jint, jstring);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyDown(JNIEnv*, jclass, jint);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyUp(JNIEnv*, jclass, jint);
 jboolean Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeSetApkPath(JNIEnv*, jclass, jstring);
@@ -74,6 +75,8 @@ void channelLogin(JNIEnv* env, jclass, jstring result) {
 
 bool registerAll(JNIEnv* env) {
     JNINativeMethod renderer[] = {
+        NATIVE("nativeInit", "(IILjava/lang/String;)V",
+               Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit),
         NATIVE("nativeKeyDown", "(I)Z", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyDown),
         NATIVE("nativeKeyUp", "(I)Z", Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeKeyUp),
         NATIVE("nativeSetApkPath", "(Ljava/lang/String;)Z",
@@ -93,6 +96,9 @@ bool registerAll(JNIEnv* env) {
     JNINativeMethod app[] = {
         NATIVE("setPercent", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setPercent),
         NATIVE("setFailTag", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setFailTag),
+        NATIVE("setPlatform", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setPlatform),
+        NATIVE("setUsedMemory", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setUsedMemory),
+        NATIVE("setFreeMemory", "(I)V", Java_com_brelmonto_tolvane_Tolvane_setFreeMemory),
         NATIVE("startGame", "(Ljava/lang/String;)V", channelLogin),
     };
     JNINativeMethod sdk[] = {
@@ -256,8 +262,10 @@ GameScene* startGame() {
     g.storage = g.dir.file("sdcard");
     testsupport::writeFile(g.storage + "/.keep", "");
     JNI_OnLoad(testsupport::jvm(), nullptr);
+    hostSet("platformId", "1");
+    // The host's own start-up: the start-up call and what the app tells the game after it.
     jstring path = jni()->NewStringUTF(g.storage.c_str());
-    Java_com_brelmonto_tolvane_engine_TolvaneRenderer_nativeInit(jni(), nullptr, 1280, 720, path);
+    callVoid("com/brelmonto/tolvane/Tolvane", "startUp", "(IILjava/lang/String;)V", 1280, 720, path);
     jni()->DeleteLocalRef(path);
     return GameScene::GetScene();
 }
@@ -267,6 +275,13 @@ protected:
     void SetUp() override { ASSERT_NE(startGame(), nullptr) << testsupport::jvmError(); }
     CupdateProcess* updater() { return GameScene::GetScene()->getUpdater(); }
 };
+
+// The scene keeps the build's platform id from the start on, as on a device, so the channel
+// logins and the operation platform go by it.
+TEST_F(HostBridge, TheStartUpGivesTheSceneTheBuildsPlatformId) {
+    EXPECT_EQ(GameScene::GetScene()->getPlatformID(), 1);
+    EXPECT_EQ(GameScene::GetScene()->getOperationPlatformID(), 109);
+}
 
 TEST_F(HostBridge, TheAppPackagePathReachesTheFileUtilityAndTheUpdaterReadsItsAssets) {
     const std::string zip = game().dir.file("game.apk");

@@ -35,7 +35,30 @@ public final class Tolvane {
     /** The build's platform id (see host.properties). */
     public static int getPlatformID() {
         C2Java.record("Tolvane.getPlatformID");
+        return platformId();
+    }
+
+    private static int platformId() {
         return HostConfig.getInt("platformId", 0);
+    }
+
+    /**
+     * The start-up call, then what the app tells the game right after it, as on a device: the
+     * build's platform id, which the scene keeps and the channel logins go by, and the memory.
+     */
+    static void startUp(int width, int height, String storage) {
+        TolvaneRenderer.nativeInit(width, height, storage);
+        try {
+            setPlatform(platformId());
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("tolvane-host: the library takes no platform id");
+        }
+        try {
+            setUsedMemory(getUseMemoryBySelf() / 1024);
+            setFreeMemory((int) (getSystemFreeMemory() / 1024));
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("tolvane-host: the library takes no memory reports");
+        }
     }
 
     /** The desktop shows no cover image over the surface; the call is only recorded. */
@@ -354,14 +377,7 @@ public final class Tolvane {
                 return EXIT_USAGE;
             }
             try {
-                TolvaneRenderer.nativeInit(o.width, o.height, storage.getPath());
-                // As the app does, tell the game how much memory the device has free.
-                try {
-                    setUsedMemory(getUseMemoryBySelf() / 1024);
-                    setFreeMemory((int) (getSystemFreeMemory() / 1024));
-                } catch (UnsatisfiedLinkError e) {
-                    System.err.println("tolvane-host: the library takes no memory reports");
-                }
+                startUp(o.width, o.height, storage.getPath());
             } catch (UnsatisfiedLinkError e) {
                 System.err.println("tolvane-host: libtolvane.so has no renderer start-up call (" + START_UP_CALL
                         + "), so the game cannot start");
