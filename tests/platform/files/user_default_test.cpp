@@ -204,6 +204,33 @@ TEST_F(UserDefaultTest, OversizedValuesAndFilesAreRefusedOnLoad) {
     }
 }
 
+// A load reads no file over kMaxFileBytes: a flush never writes one, or the next run would start
+// with every setting gone. A store of exactly the limit is written and read back.
+TEST_F(UserDefaultTest, AFlushWritesNoFileLargerThanALoadReads) {
+    UserDefault* ud = UserDefault::getInstance();
+    for (int i = 0; i < 127; ++i)
+        ud->setStringForKey(("k" + std::to_string(i)).c_str(), std::string(UserDefault::kMaxValueBytes, 'v'));
+    ud->setStringForKey("fill", "");
+    ASSERT_TRUE(ud->flush());
+    const size_t overhead = testsupport::readFile(UserDefault::getXMLFilePath()).size();
+    ASSERT_LT(overhead, UserDefault::kMaxFileBytes);
+    const size_t fill = UserDefault::kMaxFileBytes - overhead;
+    ASSERT_LE(fill, UserDefault::kMaxValueBytes);
+    for (size_t over : {0u, 1u}) {
+        SCOPED_TRACE(over);
+        const size_t before = testsupport::readFile(UserDefault::getXMLFilePath()).size();
+        testsupport::SystemLogCatcher sys;
+        UserDefault::getInstance()->setStringForKey("fill", std::string(fill + over, 'f'));
+        EXPECT_EQ(UserDefault::getInstance()->flush(), over == 0);
+        const size_t now = testsupport::readFile(UserDefault::getXMLFilePath()).size();
+        EXPECT_EQ(now, over == 0 ? UserDefault::kMaxFileBytes : before);
+        EXPECT_EQ(sys.count("not written"), over == 0 ? 0 : 1);
+        UserDefault* again = restart();
+        EXPECT_EQ(again->getStringForKey("fill").size(), fill);
+        EXPECT_EQ(again->getStringForKey("k126").size(), UserDefault::kMaxValueBytes);
+    }
+}
+
 TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsSaidAndNeverTakenForAFirstRun) {
     ASSERT_EQ(::mkdir(UserDefault::getXMLFilePath().c_str(), 0755), 0);
     testsupport::SystemLogCatcher sys;
