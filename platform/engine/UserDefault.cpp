@@ -284,6 +284,14 @@ bool UserDefault::flush() {
     doc.Print(&printer);
     // CStrSize counts the terminating zero.
     std::size_t size = printer.CStrSize() > 0 ? static_cast<std::size_t>(printer.CStrSize() - 1) : 0;
+    // A load reads no larger file: written, it would cost every setting at the next start.
+    if (size > kMaxFileBytes) {
+        __android_log_print(
+            ANDROID_LOG_ERROR, kTag,
+            "%s would take %zu bytes, over %zu: not written; the stored settings stay as they were",
+            m_path.c_str(), size, kMaxFileBytes);
+        return false;
+    }
     if (!writeFileAtomically(m_path, printer.CStr(), size)) {
         // Said once until a write succeeds again; the file on the storage stays as it was.
         if (!m_writeFailureSaid)

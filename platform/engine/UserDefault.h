@@ -5,7 +5,7 @@
 // renamed over the old one). A missing or damaged file reads as an empty store, with a line on
 // the system log when it is damaged, unreadable, no file (a folder) or over kMaxFileBytes;
 // entries over kMaxValueBytes are refused on load. A failed flush is said once and leaves the
-// file as it was.
+// file as it was; a flush that would write more than kMaxFileBytes is refused (and said) too.
 //
 // File layout: <userDefaultRoot><entry key="...">value</entry>...</userDefaultRoot>; keys are any
 // text (a character name, for instance), so they are kept as attributes, not element names.

@@ -29,7 +29,6 @@ constexpr std::size_t kNonce1Size = crypto_aead_chacha20poly1305_ietf_NPUBBYTES;
 constexpr std::size_t kTagSize = crypto_aead_xchacha20poly1305_ietf_ABYTES;
 static_assert(kKeySize == crypto_aead_chacha20poly1305_ietf_KEYBYTES &&
               kTagSize == crypto_aead_chacha20poly1305_ietf_ABYTES);
-constexpr std::size_t kMaxFile = 1 << 20;
 std::mutex g_mutex;               // one writer at a time in this process
 bool g_writeFailureSaid = false;  // under g_mutex
 
@@ -59,7 +58,7 @@ bool readSmallFile(const std::string& path, Bytes& out) {
     if (fd < 0) return false;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
-              static_cast<std::size_t>(st.st_size) <= kMaxFile;
+              static_cast<std::size_t>(st.st_size) <= ProtectedStorage::kMaxFileBytes;
     if (ok) {
         out.resize(static_cast<std::size_t>(st.st_size));
         std::size_t got = 0;
@@ -251,7 +250,17 @@ bool ProtectedStorage::save(const Entries& entries) const {
         plain.insert(plain.end(), value.begin(), value.end());
     }
 
-    Bytes file(sizeof kMagic + kNonceSize + plain.size() + kTagSize);
+    // The store reads no larger file: writing one would lose every secret at the next read.
+    const std::size_t fileSize = sizeof kMagic + kNonceSize + plain.size() + kTagSize;
+    if (fileSize > kMaxFileBytes) {
+        wipe(key);
+        wipe(plain);
+        __android_log_print(ANDROID_LOG_ERROR, kTag,
+                            "the protected store would take %zu bytes, over %zu: not written", fileSize,
+                            kMaxFileBytes);
+        return false;
+    }
+    Bytes file(fileSize);
     std::memcpy(file.data(), kMagic, sizeof kMagic);
     uint8_t* nonce = file.data() + sizeof kMagic;
     randombytes_buf(nonce, kNonceSize);

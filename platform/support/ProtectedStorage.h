@@ -7,6 +7,7 @@
 // nonce) is read once and written again in the current one; one that does not verify is
 // dropped with a line on the system log. Values never reach the log.
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -26,6 +27,10 @@ public:
     bool set(const std::string& name, const std::string& value);
     // Deletes the secret; true when it is gone afterwards (also when it was never there).
     bool remove(const std::string& name);
+
+    // The data file is read up to this size; a set that would write a larger one is refused
+    // (false, with a line on the system log) and the stored file stays as it was.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     const std::string& dataPath() const { return m_dataPath; }
     const std::string& keyPath() const { return m_keyPath; }

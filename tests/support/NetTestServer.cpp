@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -306,6 +307,35 @@ std::string NetTestServer::scramble(const std::string& frame, const std::string&
 
 std::string NetTestServer::compressed(const std::string& innerFrames, int level) {
     return pk::srv::compressFrames(innerFrames, level);
+}
+
+std::string NetTestServer::compressedStored(const std::string& innerFrames) {
+    std::string z = "\x78\x01";  // deflate, 32 KB window, no dictionary; divisible by 31
+    size_t at = 0;
+    do {
+        const size_t n = std::min<size_t>(65535, innerFrames.size() - at);
+        const uint16_t len = static_cast<uint16_t>(n), nlen = static_cast<uint16_t>(~len);
+        z += static_cast<char>(at + n == innerFrames.size() ? 1 : 0);
+        z.append(reinterpret_cast<const char*>(&len), 2);
+        z.append(reinterpret_cast<const char*>(&nlen), 2);
+        z.append(innerFrames, at, n);
+        at += n;
+    } while (at < innerFrames.size());
+    const uLong sum = adler32(adler32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(innerFrames.data()),
+                              static_cast<uInt>(innerFrames.size()));
+    for (int shift = 24; shift >= 0; shift -= 8) z += static_cast<char>((sum >> shift) & 0xFF);
+    std::string f = frame(0, z);
+    const uint32_t flen = static_cast<uint32_t>(f.size()) | 0x80000000u;
+    std::memcpy(f.data(), &flen, 4);
+    return f;
+}
+
+std::string NetTestServer::padded(const std::string& frame, size_t total) {
+    std::string f = frame;
+    for (size_t i = f.size(); i < total; ++i) f += static_cast<char>('a' + i % 26);
+    const int32_t len = static_cast<int32_t>(f.size());
+    std::memcpy(f.data(), &len, 4);
+    return f;
 }
 
 BlackHoleListener::BlackHoleListener(bool fillQueue) {

@@ -122,6 +122,11 @@ public:
     static std::string scramble(const std::string& frame, const std::string& key);
     // A compressed frame (bit 31 set) holding these plain frames.
     static std::string compressed(const std::string& innerFrames, int level = 6);
+    // The same with the frames kept in stored (uncompressed) blocks of at most 65,535 bytes, so
+    // its length is known to the byte: 12 + the frames + 5 per block.
+    static std::string compressedStored(const std::string& innerFrames);
+    // The frame grown to `total` bytes by filler after its body; decoders stop at their record.
+    static std::string padded(const std::string& frame, size_t total);
 
 private:
     void run();

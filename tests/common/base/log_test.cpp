@@ -138,6 +138,21 @@ TEST_F(LogFile, OverlongLineIsCutToOneLine) {
     EXPECT_LT(got[1].size(), 4096u);
     EXPECT_LT(got[2].size(), 4096u);
     EXPECT_EQ(got[3], "[I]\t[2015_03_07-21_05_09]\tnext");
+
+    // A line of 4,095 bytes with its line break is whole; one byte more loses its last byte
+    // of text, never its line break.
+    const std::string prefix = "[I]\t[2015_03_07-21_05_09]\t";
+    const size_t whole = 4095 - prefix.size() - 1;
+    const std::string edge(whole, 'e'), past(whole + 1, 'p');
+    log->info_out("%s", edge.c_str());
+    log->info_out("%s", past.c_str());
+    log->info_out("after");
+    log->flushLog();
+    got = lines(testsupport::readFile(logPath()));
+    ASSERT_EQ(got.size(), 7u);
+    EXPECT_EQ(got[4], prefix + edge);
+    EXPECT_EQ(got[5], prefix + past.substr(0, whole));
+    EXPECT_EQ(got[6], prefix + "after");
 }
 
 TEST_F(LogFile, LinesFromManyThreadsNeverInterleave) {

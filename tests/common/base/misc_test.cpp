@@ -58,6 +58,19 @@ TEST(MiscFiles, CreateDirectoriesRefusals) {
     std::string longPath = t.path() + "/" + std::string(600, 'n');
     EXPECT_FALSE(Misc::createDirectories(longPath.c_str()));
     EXPECT_FALSE(Misc::isDirectory(longPath.c_str()));
+    // 511 characters are made, 512 refused before anything is made (levels of at most 200, as
+    // a name may be 255 bytes at most).
+    for (size_t length : {511u, 512u}) {
+        SCOPED_TRACE(length);
+        const std::string top = t.path() + "/" + std::to_string(length);
+        std::string path = top;
+        while (path.size() < length)
+            path += "/" + std::string(std::min<size_t>(200, length - path.size() - 1), 'd');
+        ASSERT_EQ(path.size(), length);
+        EXPECT_EQ(Misc::createDirectories(path.c_str()), length == 511);
+        EXPECT_EQ(Misc::isDirectory(path.c_str()), length == 511);
+        EXPECT_EQ(Misc::isDirectory(top.c_str()), length == 511);
+    }
 }
 
 TEST(MiscFiles, IsDirectoryAndIsFile) {
@@ -85,6 +98,15 @@ TEST(MiscFiles, IsDirectoryAndIsFile) {
 
 TEST(MiscFiles, CopyFileCopiesBytes) {
     TempDir t;
+    // Sizes around the copy's 4096-byte step, and nothing at all.
+    for (size_t n : {0u, 4095u, 4096u, 4097u, 8192u}) {
+        SCOPED_TRACE(n);
+        const std::string bytes = pattern(n);
+        const std::string from = t.file("src" + std::to_string(n)), to = t.file("dst" + std::to_string(n));
+        ASSERT_TRUE(writeFile(from, bytes));
+        EXPECT_TRUE(Misc::copyFile(from.c_str(), to.c_str(), false));
+        EXPECT_EQ(readFile(to), bytes);
+    }
     std::string data = pattern(10000);
     ASSERT_TRUE(writeFile(t.file("src.bin"), data));
     EXPECT_TRUE(Misc::copyFile(t.file("src.bin").c_str(), t.file("dst.bin").c_str(), false));

@@ -1021,6 +1021,26 @@ TEST(LostConnection, CountsDownTenSecondsThenAnswersItself) {
     EXPECT_NEAR(framesRun, 400, 1);
     EXPECT_EQ(shown.front(), 9);  // 9.975 s left cut towards zero
     EXPECT_EQ(shown.back(), 0);
+    // At ten seconds exactly the box answers itself, a moment before it does not; each answer
+    // starts the next count from ten.
+    const struct {
+        std::vector<float> ticks;
+        bool answered;
+        int left;
+    } edges[] = {
+        {{9.75f}, false, 0}, {{9.75f, 0.25f}, true, 10}, {{9.999f}, false, 0},
+        {{10.f}, true, 10},  {{12.5f}, true, 10},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.ticks.size() == 1 ? e.ticks[0] : e.ticks[0] + e.ticks[1]);
+        bool last = false;
+        for (float dt : e.ticks) last = SocketErrorTick(dt);
+        EXPECT_EQ(last, e.answered);
+        EXPECT_EQ(SocketErrorSecondsLeft(), e.left);
+        if (!last) {
+            EXPECT_TRUE(SocketErrorTick(10.f));
+        }
+    }
     onMsgBoxSocketRecvError(enMSG_Yes, nullptr, nullptr);
     // No complete login yet: the reconnect falls back to the login screen.
     EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "GameHarness.h"
@@ -70,31 +71,66 @@ TEST(Startup, DesignResolutionFollowsTheAspectRatio) {
     struct Case {
         float w, h, designW, designH;
     } cases[] = {
-        {1280, 720, 1137.78f, 640}, {1024, 768, 1024, 768},      {960, 640, 960, 640},
-        {2048, 1536, 1024, 768},    {1920, 1080, 1137.78f, 640}, {720, 1280, 432, 768},
+        {1280, 720, 1137.78f, 640},
+        {1024, 768, 1024, 768},
+        {960, 640, 960, 640},
+        {2048, 1536, 1024, 768},
+        {1920, 1080, 1137.78f, 640},
+        {720, 1280, 432, 768},
+        // The smallest frames, one pixel past nothing.
+        {1, 1, 768, 768},
+        {3, 2, 960, 640},
+        {1, 2, 384, 768},
     };
     for (const Case& c : cases) {
         eng::Size s = chooseDesignResolution(c.w, c.h);
         EXPECT_NEAR(s.width, c.designW, 0.01f) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ(s.height, c.designH) << c.w << "x" << c.h;
     }
+    // A frame of zero size has no aspect ratio: it gives no design size (no division by zero,
+    // no infinite width), and the view keeps the one it has.
+    const eng::Size zero[] = {{0, 0}, {1280, 0}, {0, 720}, {-1, 720}};
+    for (const eng::Size& z : zero) {
+        eng::Size s = chooseDesignResolution(z.width, z.height);
+        EXPECT_TRUE(std::isfinite(s.width) && std::isfinite(s.height)) << z.width << "x" << z.height;
+        eng::GLView view;
+        view.setFrameSize(1024, 768);
+        view.setDesignResolutionSize(1024, 768, eng::ResolutionPolicy::SHOW_ALL);
+        view.setDesignResolutionSize(s.width, s.height, eng::ResolutionPolicy::SHOW_ALL);
+        EXPECT_EQ(view.getDesignResolutionSize(), eng::Size(1024, 768)) << z.width << "x" << z.height;
+        EXPECT_FLOAT_EQ(view.getScaleX(), 1.f);
+    }
 }
 
 TEST(Startup, LaunchSetsTheViewAndFrameInterval) {
-    // The first start-up of a process, with this frame size.
-    gametest::inFreshProcess([] {
-        startGame(1024, 768);
-        eng::GLView* view = eng::GLView::sharedOpenGLView();
-        EXPECT_EQ(eng::Director::getInstance()->getOpenGLView(), view);
-        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, 1024);
-        EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, 768);
-        EXPECT_EQ(view->getResolutionPolicy(), eng::ResolutionPolicy::SHOW_ALL);
-        EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 0.025);
-        EXPECT_FALSE(eng::Director::getInstance()->isDisplayStats());
-        // Without a Java side the platform id is 0 and the MAC address empty.
-        EXPECT_EQ(updateGlobal::getInstance()->getPlatformId(), 0);
-        EXPECT_EQ(updateGlobal::getInstance()->getMac(), "");
-    });
+    // The first start-up of a process, with this frame size. A surface of zero size gives no
+    // design size: the launch goes on all the same, and so do the frames.
+    const struct {
+        int w, h;
+        float designW, designH;
+    } cases[] = {{1024, 768, 1024, 768}, {0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        gametest::inFreshProcess([&c] {
+            GameScene* scene = startGame(c.w, c.h);
+            ASSERT_NE(scene, nullptr);
+            eng::GLView* view = eng::GLView::sharedOpenGLView();
+            EXPECT_EQ(eng::Director::getInstance()->getOpenGLView(), view);
+            EXPECT_FLOAT_EQ(view->getDesignResolutionSize().width, c.designW);
+            EXPECT_FLOAT_EQ(view->getDesignResolutionSize().height, c.designH);
+            if (c.designW > 0) {
+                EXPECT_EQ(view->getResolutionPolicy(), eng::ResolutionPolicy::SHOW_ALL);
+            }
+            EXPECT_DOUBLE_EQ(eng::Director::getInstance()->getAnimationInterval(), 0.025);
+            EXPECT_FALSE(eng::Director::getInstance()->isDisplayStats());
+            // Without a Java side the platform id is 0 and the MAC address empty.
+            EXPECT_EQ(updateGlobal::getInstance()->getPlatformId(), 0);
+            EXPECT_EQ(updateGlobal::getInstance()->getMac(), "");
+            EXPECT_TRUE(SimpleRender::HasInstance());
+            frames(10);
+            EXPECT_EQ(scene->GetCurState(), GAME_STATE_UPDATE);
+        });
+    }
 }
 
 // The application object's end releases the sprite quad batcher, the post-effect renderer and

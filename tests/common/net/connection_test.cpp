@@ -116,6 +116,32 @@ TEST_F(Connection, SendCountersNumberFramesButNotHeartbeats) {
     EXPECT_EQ(hb, (std::vector<int>{0, 0}));
     EXPECT_EQ(frames[1].id, Net::kHeartBeatId);
     EXPECT_EQ(frames[2].seq, 1);  // the heartbeat took no number
+
+    // A request of exactly 1 MB goes out whole with the next number; one byte more does not fit
+    // the send buffer, is refused and takes no number. 31 ids of 32,767 bytes and one more make
+    // 6 + 2 + 31 * 32,769 + 2 + n bytes.
+    const struct {
+        size_t lastId;
+        bool sent;
+    } sizes[] = {{32727, true}, {32728, false}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.lastId);
+        pk::U2GS_getKakaoRank big;
+        big.friends.assign(31, pk::KakaoUserID{std::string(32767, 'f')});
+        big.friends.push_back(pk::KakaoUserID{std::string(c.lastId, 'l')});
+        EXPECT_EQ(big.Send(), c.sent);
+    }
+    req.Send();
+    ASSERT_TRUE(server.waitForFrames(21));
+    frames = server.frames();
+    EXPECT_EQ(frames[19].raw.size(), static_cast<size_t>(Net::kBufferSize));
+    EXPECT_EQ(frames[19].seq, 1);
+    EXPECT_EQ(frames[20].id, pk::msgid::U2LS_RequestGameServerList);
+    EXPECT_EQ(frames[20].seq, 2);
+    pk::U2GS_getKakaoRank got;
+    ASSERT_TRUE(NetTestServer::decode(frames[19], got));
+    ASSERT_EQ(got.friends.size(), 32u);
+    EXPECT_EQ(got.friends[31].kakaoUserId, std::string(32727, 'l'));
 }
 
 TEST_F(Connection, GameServerFramesAreScrambledOnlyOnceTheKeyArrivedLoginFramesNever) {
@@ -251,8 +277,12 @@ TEST_F(Connection, ScrambledFramesOfAnyLengthAndPlacementArriveWhole) {
             sent.push_back(text);
             stream += NetTestServer::scramble(notice(text, i & 15), key);
         }
+        // The largest frame there is, 1 MB: its body fills the scratch buffer to the end.
+        sent.push_back("largest");
+        stream +=
+            NetTestServer::scramble(NetTestServer::padded(notice("largest", 80 & 15), Net::kBufferSize), key);
         game.send(stream);
-        ASSERT_TRUE(pumpUntil([] { return g_got.size() == 80; }));
+        ASSERT_TRUE(pumpUntil([] { return g_got.size() == 81; }));
         for (size_t i = 0; i < sent.size(); ++i) EXPECT_EQ(g_got[i].notice, sent[i]) << i;
     }
 }
@@ -260,14 +290,27 @@ TEST_F(Connection, ScrambledFramesOfAnyLengthAndPlacementArriveWhole) {
 TEST_F(Connection, FrameSplitOverManyReadsIsHandledOnceComplete) {
     NetTestServer server;
     ASSERT_TRUE(g_Net.connect("127.0.0.1", server.port()));
-    const std::string big = notice(std::string(3000, 'q'));
-    server.send(big.substr(0, big.size() - 1));
-    ASSERT_TRUE(pumpUntil([&] { return g_Net.pendingBytes() == big.size() - 1; }));
-    EXPECT_TRUE(g_got.empty());
-    server.send(big.substr(big.size() - 1));
-    ASSERT_TRUE(pumpUntil([] { return g_got.size() == 1; }));
-    EXPECT_EQ(g_got[0].notice, std::string(3000, 'q'));
-    EXPECT_EQ(g_Net.pendingBytes(), 0u);
+    // A frame of 3000 bytes, and one of exactly 1 MB, the largest there is (one byte more is
+    // refused: BadStreamsCloseTheConnectionAndRunTheCallback).
+    const struct {
+        std::string text, frame;
+    } bigs[] = {
+        {std::string(3000, 'q'), notice(std::string(3000, 'q'))},
+        {"edge", NetTestServer::padded(notice("edge"), Net::kBufferSize)},
+    };
+    for (const auto& big : bigs) {
+        SCOPED_TRACE(big.frame.size());
+        g_got.clear();
+        g_Net.m_nNextRecvPackCount = 0;
+        server.send(big.frame.substr(0, big.frame.size() - 1));
+        ASSERT_TRUE(pumpUntil([&] { return g_Net.pendingBytes() == big.frame.size() - 1; }));
+        EXPECT_TRUE(g_got.empty());
+        server.send(big.frame.substr(big.frame.size() - 1));
+        ASSERT_TRUE(pumpUntil([] { return g_got.size() == 1; }));
+        EXPECT_EQ(g_got[0].notice, big.text);
+        EXPECT_EQ(g_Net.pendingBytes(), 0u);
+    }
+    EXPECT_EQ(g_recvErrors, 0);
 
     // Several frames dribbled in 5-byte pieces, a compressed one among them, come out in order.
     std::string stream;
@@ -393,6 +436,36 @@ TEST_F(Connection, CompressedFramesOfManySizesArriveWhole) {
     server.send(NetTestServer::compressed(inner));
     ASSERT_TRUE(pumpUntil([] { return g_got.size() == 3; }));
     EXPECT_EQ(g_got[2].notice, std::string(25000, 'c'));
+
+    // At the bounds (one past each is refused: BadStreamsCloseTheConnectionAndRunTheCallback): a
+    // compressed frame of exactly 1,048,572 bytes (16 stored blocks: 12 + 1,048,480 + 80), and
+    // frames that inflate to exactly 1 MB, one frame or two.
+    const struct {
+        const char* what;
+        std::string bytes;
+        size_t frames;
+        std::string notices;  // of its inner frames, in order
+    } edges[] = {
+        {"compressed frame of exactly 1,048,572 bytes",
+         NetTestServer::compressedStored(NetTestServer::padded(notice("longest", 0), 1048480)), 1, "longest"},
+        {"inflates to exactly 1 MB",
+         NetTestServer::compressed(NetTestServer::padded(notice("one", 0), Net::kBufferSize)), 1, "one"},
+        {"inflates to exactly 1 MB in two frames",
+         NetTestServer::compressed(NetTestServer::padded(notice("two", 0), Net::kBufferSize - 9) +
+                                   notice("!", 1)),
+         2, "two!"},
+    };
+    ASSERT_EQ(edges[0].bytes.size(), static_cast<size_t>(Net::kMaxCompressedLength));
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.what);
+        g_got.clear();
+        g_Net.m_nNextRecvPackCount = 0;
+        server.send(e.bytes);
+        ASSERT_TRUE(pumpUntil([&] { return g_got.size() == e.frames || g_recvErrors > 0; }));
+        std::string got;
+        for (const Got& g : g_got) got += g.notice;
+        EXPECT_EQ(got, e.notices);
+    }
     EXPECT_TRUE(g_Net.IsConnected());
     EXPECT_EQ(g_recvErrors, 0);
 }
@@ -441,6 +514,13 @@ TEST_F(Connection, BadStreamsCloseTheConnectionAndRunTheCallback) {
         {"inflate fails", garbage},
         {"inflates past 1 MB",
          NetTestServer::compressed(notice(std::string(30000, 'a')) + std::string(1100000, '\0'), 9)},
+        // One byte past the largest frames that arrive whole (FrameSplitOverManyReadsIsHandledOnceComplete,
+        // CompressedFramesOfManySizesArriveWhole).
+        {"plain frame of 1,048,577 bytes, whole", NetTestServer::padded(notice("x"), Net::kBufferSize + 1)},
+        {"compressed frame of 1,048,573 bytes, whole",
+         NetTestServer::compressedStored(NetTestServer::padded(notice("x"), 1048481))},
+        {"inflates to one byte past 1 MB",
+         NetTestServer::compressed(NetTestServer::padded(notice("x"), Net::kBufferSize - 8) + notice("!"))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

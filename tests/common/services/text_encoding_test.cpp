@@ -83,6 +83,23 @@ TEST(TextEncoding, Utf8Test) {
         {"\xF0\x9F\x98\x80", true},          // four bytes
         {"\xFC\x80\x80\x80\x80\x80", true},  // the old six-byte form is accepted
         {"\xFE\x80\x80\x80\x80", true},      // 0xFE leads five
+        // Each end of each lead-byte range, with its length and with one continuation fewer.
+        {"\x7F", false},
+        {"\xBF", false},
+        {"\xC0\x80", true},
+        {"\xDF\xBF", true},
+        {"\xDF\x80\x80", false},
+        {"\xE0\x80\x80", true},
+        {"\xE0\x80", false},
+        {"\xEF\xBF\xBF", true},
+        {"\xF0\x80\x80", false},
+        {"\xF7\x80\x80\x80", true},
+        {"\xF8\x80\x80\x80\x80", true},
+        {"\xF8\x80\x80\x80", false},
+        {"\xFB\x80\x80\x80\x80", true},
+        {"\xFD\x80\x80\x80\x80\x80", true},
+        {"\xFD\x80\x80\x80\x80", false},
+        {"\xFF\x80\x80\x80\x80", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(_isTextUTF8(c.bytes.data(), c.bytes.size()), c.expected) << testing::PrintToString(c.bytes);

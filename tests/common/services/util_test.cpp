@@ -116,6 +116,7 @@ TEST_F(DamageSpread, WaveSpreadsByPercent) {
         {1000, 3, 0, 970},   {1000, 3, 6, 1030}, {1000, 3, 3, 1000}, {1000, 3, 7, 970},  // 7 % 7 = 0
         {1000, 0, 5, 1000},  {1, 3, 0, 1},       {0, 3, 0, 0},       {-5, 3, 0, -5},
         {1000, -4, 2, 1000},  // a negative spread spreads nothing
+        {2, 3, 0, 1},         // the smallest value above 1 spreads: 2 * 97 / 100, truncated
     };
     for (const auto& c : cases) {
         g_next = c.random;
@@ -147,7 +148,8 @@ TEST(ChangeName, NumericSuffixNeedsChange) {
         {"hero_", false},     {"hero12", false},
         {"hero_12a", false},  {"", false},
         {"_", false},         {"hero_\xE4\xBD\xA0", false},  // bytes of a multi-byte character
-        {"hero_12_x", false},
+        {"hero_12_x", false}, {"hero_9", true},
+        {"hero_:", false},  // 0x39 passes, 0x3A is the first byte that does not
     };
     for (const auto& c : cases) EXPECT_EQ(isNeedChangeName(c.name), c.expected) << c.name;
 }

@@ -124,6 +124,21 @@ TEST_F(ClientSetupTest, FirstRunReadsDefaultsFile) {
         EXPECT_EQ(cs->getOperation_Platform(), 100);
     }
 
+    // Integers at the int edges, and past them: a number that does not fit is held at the edge.
+    const struct {
+        const char* text;
+        int value;
+    } edges[] = {
+        {"2147483647", 2147483647},           {"2147483648", 2147483647},
+        {"99999999999999999999", 2147483647}, {"-2147483648", -2147483647 - 1},
+        {"-2147483649", -2147483647 - 1},     {" +2147483647x", 2147483647},
+    };
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.text);
+        writeDefaults({{"EnteredInstance", e.text}});
+        EXPECT_EQ(newRun()->getEnteredInstance(), e.value);
+    }
+
     // A damaged defaults file leaves the initial values.
     ASSERT_TRUE(writeFile(tmp.file("res/ClientSetup.xml"), "<ClientSetup><LoginPort>1</LoginPort>"));
     auto cs = newRun();
@@ -186,6 +201,21 @@ TEST_F(ClientSetupTest, EverySettingSurvivesARestart) {
     EXPECT_EQ(cs->getSkipCG(), 1);
     EXPECT_EQ(cs->getDefaultLanguage(), 3);
     EXPECT_EQ(cs->getNoticeCount(), 9);
+
+    // The int edges survive; a stored text past them is no int and reads as an absent key.
+    cs->setEnteredInstance(2147483647);
+    cs->setNoticeCount(-2147483647 - 1);
+    cs->saveToFile("ClientSetup.xml");
+    cs = newRun();
+    EXPECT_EQ(cs->getEnteredInstance(), 2147483647);
+    EXPECT_EQ(cs->getNoticeCount(), -2147483647 - 1);
+    UserDefault::getInstance()->setStringForKey("EnteredInstance", "2147483648");
+    UserDefault::getInstance()->setStringForKey("NoticeCount", "-2147483649");
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    cs = newRun();
+    EXPECT_EQ(cs->getEnteredInstance(), 0);
+    EXPECT_EQ(cs->getNoticeCount(), 0);
+    EXPECT_EQ(cs->getLoginPort(), 1234);
 }
 
 TEST_F(ClientSetupTest, PasswordOnlyInProtectedStorage) {

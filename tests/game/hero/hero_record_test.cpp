@@ -222,6 +222,16 @@ TEST_F(HeroRecord, PlayerVariablesReachTheHeroAndOutOfRangeIndexesAreDropped) {
     EXPECT_EQ(hero->getshengyugoldBinded(), 33);
     EXPECT_EQ(hero->getuseshengyuContribute(), 9);
     EXPECT_EQ(Variant::instance()->getPlayerVariant(300), 0);
+    // The master title is variable 38 as a signed 8-bit value: 127 stays, 128 is -128.
+    const struct {
+        int value;
+        signed char title;
+    } titles[] = {{127, 127}, {128, -128}, {-128, -128}, {-129, 127}};
+    for (const auto& t : titles) {
+        batch.variants = {{38, t.value}};
+        pk::OnGS2U_VariantDataSet(&batch);
+        EXPECT_EQ(hero->getMasterTitle(), t.title) << t.value;
+    }
     batch.kind = 2;
     batch.variants = {{0, 1}, {100, 2}, {99, 3}};
     pk::OnGS2U_VariantDataSet(&batch);

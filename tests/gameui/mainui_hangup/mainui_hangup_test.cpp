@@ -572,6 +572,16 @@ TEST_F(MainScreenTest, PaymentIsFollowedByThreeRechargeCallsSixSecondsApart) {
         const auto made = recordedCalls();
         EXPECT_EQ(std::count(made.begin(), made.end(), "ThirdPartSdk.doRecharge"), 3);
     }
+    // Six seconds exactly are not yet past them; a moment more is.
+    recharge_reTry_times = 3.f;
+    recharge_last_times = 5.5f;
+    gMainUI.updateRecharge(0.5f);
+    EXPECT_EQ(recharge_reTry_times, 3.f);
+    EXPECT_EQ(recharge_last_times, 6.f);
+    gMainUI.updateRecharge(1.f / 1024);
+    EXPECT_EQ(recharge_reTry_times, 2.f);
+    EXPECT_EQ(recharge_last_times, 0.f);
+    recharge_reTry_times = 0.f;
 }
 
 TEST_F(MainScreenTest, VipRecordWithTheFirstRechargeBitsTurnsTheButtonIntoDailyRecharge) {

@@ -67,6 +67,22 @@ protected:
         return l;
     }
 
+    // Volumes at the ends of 0..1 and just past them are held there: heard at full or not at
+    // all, never louder than full. `set` sets the volume, `get` reads it back.
+    void expectVolumesHeldInRange(void (eng::AudioEngine::*set)(float),
+                                  float (eng::AudioEngine::*get)() const, double fullRms) {
+        const struct {
+            float volume, held;
+        } rows[] = {{1.f, 1.f}, {1.01f, 1.f}, {2.f, 1.f}, {0.f, 0.f}, {-0.01f, 0.f}};
+        for (const auto& r : rows) {
+            SCOPED_TRACE(r.volume);
+            (m_audio.*set)(r.volume);
+            EXPECT_EQ((m_audio.*get)(), r.held);
+            render(0.05);
+            EXPECT_NEAR(render(0.2).rms / fullRms, r.held, 0.03);
+        }
+    }
+
     bool logged(const std::string& text) {
         std::lock_guard<std::mutex> lock(g_linesMutex);
         for (const auto& l : g_lines)
@@ -81,7 +97,7 @@ protected:
 // A sine of amplitude a has an RMS of a / sqrt(2). Tracks and effects are not placed in space:
 // a stereo sound goes to the two sides as it is, a mono one the same to both.
 TEST_F(AudioEngineTest, ATrackIsHeardAtItsPitchAndItsVolumeScalesIt) {
-    const std::string track = sound("tone.spd", testsupport::toneSpd(500, 3.0, 0.5f, 2, 44100));
+    const std::string track = sound("tone.spd", testsupport::toneSpd(500, 5.0, 0.5f, 2, 44100));
     m_audio.playBackgroundMusic(track, false);
     EXPECT_EQ(m_audio.outputName(), "loopback");
     render(0.05);
@@ -92,11 +108,13 @@ TEST_F(AudioEngineTest, ATrackIsHeardAtItsPitchAndItsVolumeScalesIt) {
     render(0.05);
     const Level half = render(0.5);
     EXPECT_NEAR(half.rms / full.rms, 0.5, 0.03);
+    expectVolumesHeldInRange(&eng::AudioEngine::setBackgroundMusicVolume,
+                             &eng::AudioEngine::getBackgroundMusicVolume, full.rms);
     EXPECT_TRUE(logged("music " + track + " started on the loopback output")) << track;
 }
 
 TEST_F(AudioEngineTest, AMonoEffectIsHeardOnBothSidesAndItsVolumeScalesIt) {
-    const std::string click = sound("click.spd", testsupport::toneSpd(800, 1.0, 0.6f));
+    const std::string click = sound("click.spd", testsupport::toneSpd(800, 3.0, 0.6f));
     const unsigned int id = m_audio.playEffect(click);
     ASSERT_NE(id, 0u);
     render(0.05);
@@ -106,6 +124,8 @@ TEST_F(AudioEngineTest, AMonoEffectIsHeardOnBothSidesAndItsVolumeScalesIt) {
     m_audio.setEffectsVolume(0.5f);
     render(0.05);
     EXPECT_NEAR(render(0.3).rms / full.rms, 0.5, 0.03);
+    expectVolumesHeldInRange(&eng::AudioEngine::setEffectsVolume, &eng::AudioEngine::getEffectsVolume,
+                             full.rms);
 }
 
 TEST_F(AudioEngineTest, ALoopingTrackKeepsGoingAndOneThatDoesNotEnds) {

@@ -36,7 +36,7 @@ TEST(SoundDecoder, DecodesAToneAtItsPitchLevelAndLength) {
     const struct {
         int channels, rate;
         double hz;
-    } cases[] = {{1, 22050, 440}, {2, 44100, 1000}, {1, 8000, 300}};
+    } cases[] = {{1, 22050, 440}, {2, 44100, 1000}, {1, 8000, 300}, {2, 192000, 1000}};
     for (const auto& c : cases) {
         const std::string file = testsupport::toneSpd(c.hz, 0.5, 0.5f, c.channels, c.rate);
         ASSERT_FALSE(file.empty());
@@ -80,6 +80,12 @@ TEST(SoundDecoder, RefusesOrEndsDamagedFilesWithAReason) {
     testsupport::Pcm stereo;
     stereo.channels = 2;
     stereo.addTone(440, 0.1, 0.5f);
+    // One past each end of the rates played (8000 and 192000 are played).
+    testsupport::Pcm slow, fast;
+    slow.rate = 7999;
+    slow.addTone(440, 0.1, 0.5f);
+    fast.rate = 192001;
+    fast.addTone(440, 0.1, 0.5f);
     const struct {
         const char* name;
         std::string bytes;
@@ -92,6 +98,8 @@ TEST(SoundDecoder, RefusesOrEndsDamagedFilesWithAReason) {
         {"cut in the middle", good.substr(0, good.size() / 2), nullptr},
         {"three channels", testsupport::encodeSpd(three), "3 channels"},
         {"streams that change layout", good + testsupport::encodeSpd(stereo), "change channels or rate"},
+        {"rate below 8000", testsupport::encodeSpd(slow), "sample rate 7999 outside"},
+        {"rate above 192000", testsupport::encodeSpd(fast), "sample rate 192001 outside"},
     };
     for (const auto& c : cases) {
         std::vector<int16_t> pcm;

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -54,6 +55,12 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     ud->setBoolForKey("off", false);
     ud->setIntegerForKey("LoginPort", 44801);
     ud->setIntegerForKey("neg", -2147483647 - 1);
+    ud->setIntegerForKey("max", 2147483647);
+    // Integer texts at the int edges and one past them.
+    ud->setStringForKey("maxText", "2147483647");
+    ud->setStringForKey("pastMax", "2147483648");
+    ud->setStringForKey("minText", "-2147483648");
+    ud->setStringForKey("pastMin", "-2147483649");
     ud->setFloatForKey("f", 0.1f);
     ud->setDoubleForKey("d", 1.0 / 3.0);
     ud->setStringForKey("LoginIP", "10.0.0.7");
@@ -73,6 +80,12 @@ TEST_F(UserDefaultTest, ValuesSurviveARestart) {
     EXPECT_FALSE(ud->getBoolForKey("off", true));
     EXPECT_EQ(ud->getIntegerForKey("LoginPort"), 44801);
     EXPECT_EQ(ud->getIntegerForKey("neg"), -2147483647 - 1);
+    EXPECT_EQ(ud->getIntegerForKey("max"), 2147483647);
+    EXPECT_EQ(ud->getIntegerForKey("maxText", 9), 2147483647);
+    EXPECT_EQ(ud->getIntegerForKey("minText", 9), -2147483647 - 1);
+    // No int: the default, as for a text that is no number.
+    EXPECT_EQ(ud->getIntegerForKey("pastMax", 9), 9);
+    EXPECT_EQ(ud->getIntegerForKey("pastMin", 9), 9);
     EXPECT_EQ(ud->getFloatForKey("f"), 0.1f);
     EXPECT_EQ(ud->getDoubleForKey("d"), 1.0 / 3.0);
     EXPECT_EQ(ud->getStringForKey("LoginIP"), "10.0.0.7");
@@ -135,11 +148,28 @@ TEST_F(UserDefaultTest, FlushFailsCleanlyWithoutStorage) {
 
 TEST_F(UserDefaultTest, OversizedValuesAndFilesAreRefusedOnLoad) {
     const std::string big(UserDefault::kMaxValueBytes + 1, 'v');
+    // Keys at the bound and one byte past it, plain and (holding a carriage return) in hex.
+    const std::string edgeKey(UserDefault::kMaxValueBytes, 'k');
+    const std::string pastKey(UserDefault::kMaxValueBytes + 1, 'k');
+    const std::string edgeHexKey = std::string(UserDefault::kMaxValueBytes - 1, 'h') + "\r";
+    const std::string pastHexKey = std::string(UserDefault::kMaxValueBytes, 'h') + "\r";
+    const auto hexOf = [](const std::string& text) {
+        std::string out;
+        for (unsigned char c : text) {
+            char two[3];
+            std::snprintf(two, sizeof two, "%02x", c);
+            out += two;
+        }
+        return out;
+    };
     ASSERT_TRUE(testsupport::writeFile(
         UserDefault::getXMLFilePath(),
         "<userDefaultRoot><entry key=\"big\">" + big + "</entry><entry key=\"bighex\" hex=\"true\">" +
             std::string(big.size() * 2, 'a') + "</entry><entry key=\"kept\">5</entry><entry key=\"edge\">" +
-            std::string(UserDefault::kMaxValueBytes, 'e') + "</entry></userDefaultRoot>"));
+            std::string(UserDefault::kMaxValueBytes, 'e') + "</entry><entry key=\"edgehex\" hex=\"true\">" +
+            std::string(UserDefault::kMaxValueBytes * 2, 'b') + "</entry><entry key=\"" + edgeKey +
+            "\">1</entry><entry key=\"" + pastKey + "\">2</entry><entry keyhex=\"" + hexOf(edgeHexKey) +
+            "\">3</entry><entry keyhex=\"" + hexOf(pastHexKey) + "\">4</entry></userDefaultRoot>"));
     {
         testsupport::SystemLogCatcher sys;
         UserDefault* ud = restart();
@@ -147,16 +177,58 @@ TEST_F(UserDefaultTest, OversizedValuesAndFilesAreRefusedOnLoad) {
         EXPECT_FALSE(ud->hasKey("bighex"));
         EXPECT_EQ(ud->getIntegerForKey("kept"), 5);
         EXPECT_EQ(ud->getStringForKey("edge").size(), UserDefault::kMaxValueBytes);
-        EXPECT_EQ(sys.count("2 entries over"), 1);
+        EXPECT_EQ(ud->getStringForKey("edgehex"), std::string(UserDefault::kMaxValueBytes, '\xbb'));
+        EXPECT_EQ(ud->getIntegerForKey(edgeKey.c_str()), 1);
+        EXPECT_FALSE(ud->hasKey(pastKey.c_str()));
+        EXPECT_EQ(ud->getIntegerForKey(edgeHexKey.c_str()), 3);
+        EXPECT_FALSE(ud->hasKey(pastHexKey.c_str()));
+        EXPECT_EQ(sys.count("4 entries over"), 1);
     }
-    // A file over the limit is not even read.
-    ASSERT_TRUE(testsupport::writeFile(UserDefault::getXMLFilePath(),
-                                       "<userDefaultRoot><entry key=\"kept\">5</entry>" +
-                                           std::string(UserDefault::kMaxFileBytes, ' ') +
-                                           "</userDefaultRoot>"));
-    testsupport::SystemLogCatcher sys;
-    EXPECT_FALSE(restart()->hasKey("kept"));
-    EXPECT_EQ(sys.count("over"), 1);
+    // A key of the bound's size goes through a flush and a restart.
+    restart()->setIntegerForKey(edgeKey.c_str(), 7);
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    EXPECT_EQ(restart()->getIntegerForKey(edgeKey.c_str()), 7);
+
+    // A file of exactly the limit is read; one byte over it is not even read.
+    const std::string head = "<userDefaultRoot><entry key=\"kept\">5</entry>";
+    const std::string tail = "</userDefaultRoot>";
+    for (size_t over : {0u, 1u}) {
+        SCOPED_TRACE(over);
+        const std::string file =
+            head + std::string(UserDefault::kMaxFileBytes + over - head.size() - tail.size(), ' ') + tail;
+        ASSERT_EQ(file.size(), UserDefault::kMaxFileBytes + over);
+        ASSERT_TRUE(testsupport::writeFile(UserDefault::getXMLFilePath(), file));
+        testsupport::SystemLogCatcher sys;
+        EXPECT_EQ(restart()->hasKey("kept"), over == 0);
+        EXPECT_EQ(sys.count("over"), over == 0 ? 0 : 1);
+    }
+}
+
+// A load reads no file over kMaxFileBytes: a flush never writes one, or the next run would start
+// with every setting gone. A store of exactly the limit is written and read back.
+TEST_F(UserDefaultTest, AFlushWritesNoFileLargerThanALoadReads) {
+    UserDefault* ud = UserDefault::getInstance();
+    for (int i = 0; i < 127; ++i)
+        ud->setStringForKey(("k" + std::to_string(i)).c_str(), std::string(UserDefault::kMaxValueBytes, 'v'));
+    ud->setStringForKey("fill", "");
+    ASSERT_TRUE(ud->flush());
+    const size_t overhead = testsupport::readFile(UserDefault::getXMLFilePath()).size();
+    ASSERT_LT(overhead, UserDefault::kMaxFileBytes);
+    const size_t fill = UserDefault::kMaxFileBytes - overhead;
+    ASSERT_LE(fill, UserDefault::kMaxValueBytes);
+    for (size_t over : {0u, 1u}) {
+        SCOPED_TRACE(over);
+        const size_t before = testsupport::readFile(UserDefault::getXMLFilePath()).size();
+        testsupport::SystemLogCatcher sys;
+        UserDefault::getInstance()->setStringForKey("fill", std::string(fill + over, 'f'));
+        EXPECT_EQ(UserDefault::getInstance()->flush(), over == 0);
+        const size_t now = testsupport::readFile(UserDefault::getXMLFilePath()).size();
+        EXPECT_EQ(now, over == 0 ? UserDefault::kMaxFileBytes : before);
+        EXPECT_EQ(sys.count("not written"), over == 0 ? 0 : 1);
+        UserDefault* again = restart();
+        EXPECT_EQ(again->getStringForKey("fill").size(), fill);
+        EXPECT_EQ(again->getStringForKey("k126").size(), UserDefault::kMaxValueBytes);
+    }
 }
 
 TEST_F(UserDefaultTest, AFolderInPlaceOfTheFileIsSaidAndNeverTakenForAFirstRun) {

@@ -47,6 +47,25 @@ TEST_F(StateCacheTest, BlendingReachesGLAndIsRemembered) {
     EXPECT_TRUE(GLStateCache::isBlendEnabled());
     EXPECT_EQ(GLStateCache::currentBlendFunc(), eng::kBlendFuncAlphaNonPremultiplied);
 
+    // A change of one factor alone, the other as it was, reaches GL as well.
+    const eng::BlendFunc steps[] = {
+        {GL_SRC_ALPHA, GL_ONE},                  // destination alone
+        {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA},  // destination alone, back
+        {GL_ONE, GL_ONE_MINUS_SRC_ALPHA},        // source alone
+        {GL_ONE, GL_ONE},                        // destination alone
+        {GL_DST_COLOR, GL_ZERO},                 // both
+        {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA},  // destination alone
+    };
+    for (const eng::BlendFunc& f : steps) {
+        SCOPED_TRACE(testing::Message() << std::hex << f.src << " " << f.dst);
+        GLStateCache::setBlending(f);
+        EXPECT_EQ(glInt(GL_BLEND_SRC_RGB), static_cast<GLint>(f.src));
+        EXPECT_EQ(glInt(GL_BLEND_DST_RGB), static_cast<GLint>(f.dst));
+        EXPECT_EQ(glInt(GL_BLEND_SRC_ALPHA), static_cast<GLint>(f.src));
+        EXPECT_EQ(glInt(GL_BLEND_DST_ALPHA), static_cast<GLint>(f.dst));
+        EXPECT_EQ(GLStateCache::currentBlendFunc(), f);
+    }
+
     GLStateCache::setBlending(eng::kBlendFuncDisable);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     GLStateCache::blendFunc(GL_DST_ALPHA, GL_ZERO);

@@ -274,6 +274,41 @@ TEST(ProtectedStorage, FileOfTheEarlierFormatThatDoesNotVerifyIsDroppedWithALine
 }
 
 // Read-only storage and a full disk: the write fails, is said once, and the stored secret stays.
+// The data file is read only up to its limit: a write that would pass it is refused, so the
+// store never holds a file it cannot read back, and what was stored stays.
+TEST(ProtectedStorage, AStoreOfExactlyItsLimitIsKeptAndOneByteMoreIsRefused) {
+    TempDir tmp;
+    ProtectedStorage ps(tmp.path());
+    ASSERT_TRUE(ps.set("pw", "kept"));
+    ASSERT_TRUE(ps.set("big", ""));
+    const std::size_t overhead = readFile(ps.dataPath()).size();
+    const struct {
+        std::size_t fileBytes;
+        bool stored;
+    } cases[] = {{ProtectedStorage::kMaxFileBytes, true}, {ProtectedStorage::kMaxFileBytes + 1, false}};
+    std::string last;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileBytes);
+        const std::string value(c.fileBytes - overhead, 'v');
+        const std::string before = readFile(ps.dataPath());
+        testsupport::SystemLogCatcher sys;
+        EXPECT_EQ(ps.set("big", value), c.stored);
+        if (c.stored) {
+            last = value;
+            EXPECT_EQ(readFile(ps.dataPath()).size(), c.fileBytes);
+        } else {
+            EXPECT_TRUE(readFile(ps.dataPath()) == before);  // not printed: a megabyte
+            EXPECT_EQ(sys.count("over"), 1);
+        }
+        ProtectedStorage again(tmp.path());
+        std::string v;
+        ASSERT_TRUE(again.get("pw", v));
+        EXPECT_EQ(v, "kept");
+        ASSERT_TRUE(again.get("big", v));
+        EXPECT_EQ(v, last);
+    }
+}
+
 TEST(ProtectedStorage, FailedWritesKeepTheStoredSecretAndAreSaidOnce) {
     TempDir tmp;
     ProtectedStorage ps(tmp.path());
