@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "common/BinTable.h"
+#include "common/CText.h"
 #include "common/GameState.h"
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
@@ -29,6 +31,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/TaskTeamTabUI.h"
@@ -104,11 +107,11 @@ protected:
                                testsupport::writeSceneFile(s));
         types[id] = type;
     }
-    CHero* enterWorld() {
+    CHero* enterWorld(int level = 30) {
         pk::PlayerBaseInfo info;
         info.playerId = 77;
         info.name = "Aster";
-        info.level = 30;
+        info.level = static_cast<int16_t>(level);
         // As the enter-game answer leaves it: the loading state, load kind 0.
         GameScene::GetScene()->ChangeState(GAME_STATE_LOADING);
         CLoadingState::setLoadType(0);
@@ -116,6 +119,13 @@ protected:
         CHero* hero = dynamic_cast<CHero*>(GameScene::GetActorManager()->GetHero());
         if (hero) hero->setSpeed(400);
         return hero;
+    }
+    // Layouts of the sample content under the resource root.
+    void useLayouts(std::initializer_list<const char*> names) {
+        std::filesystem::create_directories(dir.file("UI"));
+        for (const char* name : names)
+            std::filesystem::copy_file(std::string(WORLD_FIXTURE_DIR) + "/plain/UI/" + name + ".ui",
+                                       dir.file(std::string("UI/") + name + ".ui"));
     }
     static int tabShowType() { return CTaskTeamTabUI::instance()->getShowType(); }
     static void changeMap(int m, long long server, int x, int y) {
@@ -154,6 +164,25 @@ TEST_F(MapChange, TheBaseInfoEntersTheWorldOnlyForARealId) {
     // The base info sets up the online survey and the daily window (hidden), not the entry.
     EXPECT_NE(OnlineSurveyUI::existing(), nullptr);
     EXPECT_NE(CDailyUI::existing(), nullptr);
+}
+
+// The holiday short button, which the main screen shows before the hero exists, waits for a
+// hero of level 30.
+TEST_F(MapChange, TheHolidayButtonWaitsForAHeroOfLevelThirty) {
+    useLayouts({"PlayerHead", "Main_Map"});  // the main screen's head and map corner
+    struct Case {
+        int level;
+        bool shown;
+    } cases[] = {{29, false}, {30, true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(enterWorld(c.level), nullptr);
+        const UI* button = CGameMainUI::object().shortButton(CGameMainUI::eMainShortBtn_Hdbf).widget;
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), c.shown) << "level " << c.level;
+        scene->ChangeState(GAME_STATE_LOGIN);
+        gametest::frames(1);
+        MessageBoxUI::deleteAllBox();
+    }
 }
 
 TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingScreen) {
@@ -363,9 +392,7 @@ TEST_F(MapChange, RefusedEntriesPickTheirTip) {
 // The guard banner hides on every map change, to another guard map too, until the next wave's
 // result shows it again.
 TEST_F(MapChange, TheGuardBannerHidesOnEveryMapChange) {
-    ASSERT_TRUE(std::filesystem::create_directories(dir.file("UI")));
-    std::filesystem::copy_file(std::string(WORLD_FIXTURE_DIR) + "/plain/UI/Guard_Tips.ui",
-                               dir.file("UI/Guard_Tips.ui"));
+    useLayouts({"Guard_Tips"});
     ASSERT_NE(enterWorld(), nullptr);
     changeMap(109, 109, 100, 100);
     shouHuUI* guard = shouHuUI::Instance();
