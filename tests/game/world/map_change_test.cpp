@@ -185,6 +185,37 @@ TEST_F(MapChange, TheHolidayButtonWaitsForAHeroOfLevelThirty) {
     }
 }
 
+// The first map of an entry that no table knows leaves no world without a map: the entry
+// fails with the box of a refused entry and the login screen.
+TEST_F(MapChange, AnUnknownFirstMapEndsTheEntryAtTheLoginScreen) {
+    useLayouts({"MessageBoxUI"});
+    gametest::inFreshProcess([&] {
+        ASSERT_EQ(GameScene::GetCurMap()->getMapData(), nullptr);  // no map loaded yet
+        // Numbered texts "T<n>", so that the box shows which text it holds.
+        std::string pool;
+        for (int i = 0; i < 200; ++i) pool += "T" + std::to_string(i) + "^";
+        ASSERT_TRUE(testsupport::writeFile(dir.file("Data/Config/gameUTF8.text"), pool));
+        CText::Instance()->Uninit();
+        ASSERT_TRUE(CText::Instance()->Init());
+        ASSERT_NE(enterWorld(), nullptr);
+        MessageBoxUI::deleteAllBox();
+        const size_t logBefore = gametest::logText().size();
+        changeMap(999, 5003, 10, 10);
+        const std::string added = gametest::logText().substr(logBefore);
+        EXPECT_NE(added.find("OnChangeMap: map 999 (server 5003) has no settings row; refused\n"),
+                  std::string::npos)
+            << added;
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+        // The box of the refused entry (the login screen adds its own about the missing
+        // login layouts of this fixture).
+        const auto& boxes = MessageBoxUI::getBoxs();
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_NE(boxes.front()->getContentText(), nullptr);
+        EXPECT_EQ(boxes.front()->getContentText()->getText(), "T120");
+        EXPECT_EQ(GameScene::GetActorManager()->GetHero(), nullptr);
+    });
+}
+
 TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingScreen) {
     // The scene's map lives for the process and keeps what an earlier test loaded.
     const MapData* before = GameScene::GetCurMap()->getMapData();
