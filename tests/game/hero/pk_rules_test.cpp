@@ -36,6 +36,7 @@ TEST_F(PKRules, PlayersFollowTheModeTheMapAndTheHatredList) {
         {"all, free PK map", 3, PKMode_All, false, 0, 30, 0, true},
         {"peace, free PK map", 3, PKMode_Peace, false, 0, 30, 0, true},
         {"below level 20 is protected", 3, PKMode_All, true, 0, 19, 0, false},
+        {"level 20 is not", 3, PKMode_All, true, 0, 20, 0, true},
         {"guild mode spares the own guild", 1, PKMode_Guild, false, 0, 30, 7, false},
         {"guild mode spares the allied guild", 3, PKMode_Guild, false, 0, 30, 8, false},
         {"guild mode attacks other guilds", 1, PKMode_Guild, false, 0, 30, 9, true},
