@@ -249,6 +249,12 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
     if (!row) {
         Log::GetInstance()->error_out("OnChangeMap: map %d (server %lld) has no settings row; refused", M,
                                       static_cast<long long>(msg->mapId));
+        // The first map of an entry has no map before it to stay on: the world would run
+        // empty, so the entry fails as a refused one does, back to the login screen.
+        if (CLoadingState::getLoadType() == 0) {
+            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(120), MessageBoxUI::kYesOnly);
+            if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
+        }
         return;
     }
     showTalismanFollower(hero, true);

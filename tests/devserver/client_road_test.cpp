@@ -4,6 +4,8 @@
 #include "DevServerFixture.h"
 #include "PlatformInterface/PlatformInterface.h"
 #include "UI/UI/UIEditNew.h"
+#include "common/MapSettingCfg.h"
+#include "engine/FileUtils.h"
 #include "game/Actor/Hero.h"
 #include "game/CreatePlayer/CreatePlayer.h"
 #include "game/Login/CharLobbyState.h"
@@ -23,9 +25,16 @@ protected:
         testsupport::setLoginAddress("127.0.0.1", m_world.ports().login);
         answerSdkLogin(
             [] { CPlatformInterface::instance()->LoginSuccess("Dev", "dev-account", "", devtest::kToken); });
+        // The client knows the development world's map, as the game's tables do.
+        namespace tw = tablewriter;
+        ASSERT_TRUE(tw::writeGroup(
+            eng::FileUtils::getInstance()->getResourceRoot(),
+            tw::Group{"devmaps", {tw::Table{"mapsetting", {"id", "type", "name"}, {{1, 1, "Field"}}}}}));
+        ASSERT_TRUE(MapSettingCfg::instance()->init("devmaps"));
     }
     void TearDown() override {
         LoginTest::TearDown();
+        MapSettingCfg::instance()->init("no map settings");  // the other tests know no map
         m_world.stop();
     }
 

@@ -7,8 +7,10 @@
 #include "BaseModule/Navigation/AutoDialogTask.h"
 #include "BaseModule/Navigation/NavigationModule.h"
 #include "PanelEnv.h"
+#include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UIText.h"
 #include "WidgetActions.h"
+#include "common/CText.h"
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
 #include "common/MonsterCfg.h"
@@ -554,6 +556,47 @@ TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
     EXPECT_EQ(city.x, 300);
     EXPECT_EQ(city.transType, 1);
     EXPECT_EQ(sent[3].id, pk::U2GS_fixPosition::kId);
+}
+
+// The way back to the city: refused in the city and on map 39, asked first from a dungeon and
+// from maps 537 to 539, sent at once from 536 and 540.
+TEST_F(MapWindow, TheWayBackToTheCityAsksFirstFromDungeonsAndMaps537To539) {
+    useTextPool(2500);
+    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
+        "columns": ["id", "type", "name", "MapScn", "MiniMap", "initPosX", "initPosY", "MapFaction"],
+        "rows": [[1, 1, "Greenvale", 1, "m1", 32, 32, -1], [7, 1, "City", 7, "m7", 300, 200, -1],
+                 [30, 2, "Cave", 30, "m30", 0, 0, -1], [39, 1, "Jail", 39, "m39", 0, 0, -1],
+                 [536, 1, "a", 536, "m", 0, 0, -1], [537, 1, "b", 537, "m", 0, 0, -1],
+                 [539, 1, "c", 539, "m", 0, 0, -1], [540, 1, "d", 540, "m", 0, 0, -1]]}]})");
+    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
+    MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
+    connect();
+    struct Case {
+        int map;
+        const char* tip;
+        bool asks, sends;
+    } cases[] = {{7, "T2494", false, false},  {39, "T2493", false, false}, {30, nullptr, true, false},
+                 {536, nullptr, false, true}, {537, nullptr, true, false}, {539, nullptr, true, false},
+                 {540, nullptr, false, true}};
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        map->initialize(MapSettingCfg::instance()->getMapSettingCfgData(c.map));
+        ASSERT_EQ(map->getMapID(), c.map);
+        gameuitest::clearTips();
+        MessageBoxUI::deleteAllBox();
+        OnBtnBackCity(nullptr, nullptr);
+        std::vector<std::string> tips = gameuitest::plainTips();
+        // Entering a map shows its PK rule as a tip first; the refusal comes last.
+        EXPECT_EQ(c.tip ? (tips.empty() ? "" : tips.back()) : "", c.tip ? c.tip : "") << "map " << c.map;
+        EXPECT_EQ(MessageBoxUI::getBoxs().size(), c.asks ? 1u : 0u) << "map " << c.map;
+        if (c.sends) ++sent;
+        const auto got = frames(sent);
+        EXPECT_EQ(got.size(), sent) << "map " << c.map;
+        if (c.sends && got.size() == sent) EXPECT_EQ(got.back().id, pk::U2GS_TransByWorldMap::kId);
+    }
+    MessageBoxUI::deleteAllBox();
+    gameuitest::clearTips();
+    CText::Instance()->Uninit();  // the other tests read no text pool
 }
 
 TEST_F(MapWindow, TheTeleportButtonAsksTheServerAlsoDuringAWedding) {

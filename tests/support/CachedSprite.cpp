@@ -11,7 +11,8 @@
 
 namespace testsupport {
 
-ASprite* cacheSquareSprite(const TempDir& root, ACTORTYPE kind, int id, int anims, int size, int part) {
+ASprite* cacheSquareSprite(const TempDir& root, ACTORTYPE kind, int id, int anims, int size, int part,
+                           int female) {
     BSpriteDesc d;
     d.modules = {{0, 0, 0, size, size}};
     BFrame frame;
@@ -23,6 +24,7 @@ ASprite* cacheSquareSprite(const TempDir& root, ACTORTYPE kind, int id, int anim
     info.type = kind;
     info.id = id;
     info.part = part;
+    info.female = female;
     const std::string rel = cache->GetSpritePath(kind) + cache->GetSpriteName(info, ResName_Data);
     const std::vector<uint8_t> white(static_cast<size_t>(size) * size * 4, 255);
     if (!writeFile(root.file(rel + ".bsprite"), writeBSprite(d)) ||

@@ -141,6 +141,30 @@ TEST_F(CombatAttack, TargetSetsFollowTheSkillsReachCountAndKind) {
     EXPECT_EQ(self->targets.begin()->first, hero->getActorID());
 }
 
+// A skill reaches a target at its "Ranger" distance and not a pixel beyond; a skill cast on the
+// caster needs no reach.
+TEST_F(CombatAttack, TheRangeTestReachesTheSkillsRangerAndNoFurther) {
+    CHero* hero = makeHero();
+    const struct {
+        int skill;
+        eng::Point at;
+        bool reached;
+    } cases[] = {
+        {kMelee, eng::Point(200, 100), true},   // 100 px, the melee skill's range
+        {kMelee, eng::Point(201, 100), false},  // 101 px
+        {kMelee, eng::Point(160, 180), true},   // 60 and 80: 100 px on a slant
+        {kMelee, eng::Point(161, 180), false}, {kSelf, eng::Point(900, 900), true},
+    };
+    long long id = 3000;
+    for (const auto& c : cases) {
+        CMonster* target = makeMonster(++id, c.at);
+        EXPECT_EQ(
+            CombatModule::IsTargetInDistance(hero, target, SkillCfg::instance()->getSkillCfgData(c.skill)),
+            c.reached)
+            << c.skill << " at " << c.at.x << ", " << c.at.y;
+    }
+}
+
 TEST_F(CombatAttack, FrontOnlySkillsKeepTheSideTheyFace) {
     CHero* hero = makeHero(eng::Point(100, 100));
     makeMonster(2001, eng::Point(40, 100));   // left

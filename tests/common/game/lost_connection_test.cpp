@@ -8,11 +8,14 @@
 #include <thread>
 
 #include "GameHarness.h"
+#include "TableWriter.h"
 #include "UI/UI/MessageBoxUI.h"
 #include "common/CText.h"
 #include "common/GameState.h"
+#include "common/MapSettingCfg.h"
 #include "common/Net/Net.h"
 #include "common/base/Language.h"
+#include "engine/FileUtils.h"
 #include "game/Login/LoginGlobals.h"
 #include "protocol/LS2User.h"
 #include "protocol/ProtocolSupport.h"
@@ -143,6 +146,17 @@ TEST(LostConnection, DroppedConnectionOutsideTheServersStatesOnlyClosesTheSocket
 // the world opens the countdown box that leads to the reconnect.
 TEST(LostConnection, AFrameDrippedAfterTheMapChangeIsHandledAndTheServersEndGivesTheCountdownBox) {
     GameScene* scene = startGame();
+    // The map the hero enters has its settings row.
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string root = files->getResourceRoot();
+    testsupport::TempDir dir;
+    files->setResourceRoot(dir.path());
+    ASSERT_TRUE(tablewriter::writeGroup(
+        dir.path(),
+        tablewriter::Group{"entrymaps",
+                           {tablewriter::Table{"mapsetting", {"id", "type", "name"}, {{1, 1, "Field"}}}}}));
+    ASSERT_TRUE(MapSettingCfg::instance()->init("entrymaps"));
+    files->setResourceRoot(root);
     scene->ChangeState(GAME_STATE_LOBBY);
     MessageBoxUI::deleteAllBox();
     testsupport::NetTestServer server;
@@ -189,6 +203,7 @@ TEST(LostConnection, AFrameDrippedAfterTheMapChangeIsHandledAndTheServersEndGive
     scene->ChangeState(GAME_STATE_LOGIN);
     frames(1);
     MessageBoxUI::deleteAllBox();
+    MapSettingCfg::instance()->init("no map settings");  // the other tests know no map
 }
 
 // A login server's refusal with a code that has no text of its own, arriving on the game

@@ -53,6 +53,23 @@ TEST(Variant, PlayerAndWorldRangesAreSeparateAndChecked) {
     EXPECT_EQ(v.getWorldVariantFlag(1, 5), 0);
     EXPECT_EQ(v.getWorldVariantFlag(0, 6), 0);
     EXPECT_EQ(v.getPlayerVariantFlag(100, 0), 0);  // player flags only for 1 to 99
+    // Flags at the ends of the index and bit ranges and one past them.
+    v.setPlayerVariant(99, static_cast<int>(0x80000001u));
+    v.setWorldVariant(99, static_cast<int>(0x80000001u));
+    v.setPlayerVariant(1, 1);
+    v.setWorldVariant(1, 1);
+    struct Flag {
+        int index, bit;
+        bool set;
+    } flags[] = {{99, 0, true},   {99, 31, true}, {99, 32, false},
+                 {99, -1, false}, {1, 0, true},   {0, 0, false}};
+    for (const Flag& f : flags) {
+        EXPECT_EQ(v.getPlayerVariantFlag(f.index, f.bit) != 0, f.set)
+            << "player " << f.index << " bit " << f.bit;
+        EXPECT_EQ(v.getWorldVariantFlag(f.index, f.bit) != 0, f.set)
+            << "world " << f.index << " bit " << f.bit;
+    }
+    EXPECT_LT(v.getPlayerVariantFlag(99, 31), 0);  // the masked word, not 0 or 1
     v.Uninitialize();
     EXPECT_EQ(v.getPlayerVariant(28), 0);
     EXPECT_EQ(v.getWorldVariant(1), 0);

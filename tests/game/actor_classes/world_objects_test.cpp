@@ -106,6 +106,9 @@ TEST_F(WorldObjects, BuffObjectsAreAskedForInEveryFrameInReach) {
         {"still on 31", eng::Point(205, 195), 1},
         {"off it", eng::Point(300, 200), 0},
         {"10 px away is out of reach", eng::Point(200, 210), 0},
+        {"10 px beside is out of reach", eng::Point(210, 200), 0},
+        {"10 px on the other side too", eng::Point(190, 200), 0},
+        {"9 px beside and below is in reach", eng::Point(209, 191), 1},
         {"9.5 px from 32", eng::Point(590.5f, 200), 1},
     };
     std::vector<long long> want;
@@ -609,6 +612,20 @@ protected:
 };
 
 TEST_F(Projectiles, AProjectileCloseToItsTargetHitsOnItsFirstUpdate) {
+    // Launched 10 px away it hits at once too; 11 px away it flies on first.
+    struct Case {
+        long long target;
+        int combatId;
+        eng::Point from;
+        bool hitsFirst;
+    } cases[] = {{8, 8, eng::Point(90, 100), true}, {9, 9, eng::Point(100, 89), false}};
+    for (const Case& c : cases) {
+        figure(c.target, ACTORTYPE_MONSTER, eng::Point(100, 100));
+        CombatData* record = attack(c.target, c.combatId);
+        ASSERT_NE(record, nullptr);
+        launch(c.target, c.from, c.combatId)->update(0.025f);
+        EXPECT_EQ(landed(record, c.target), c.hitsFirst) << c.target;
+    }
     figure(5, ACTORTYPE_MONSTER, eng::Point(100, 100));
     CombatData* record = attack(5, 7);
     ASSERT_NE(record, nullptr);

@@ -232,6 +232,8 @@ TEST_F(Motion, StaleLifeFractionsAreIgnored) {
     c->setperlife(0.4f, newer);
     c->setperlife(0.9f, older);
     EXPECT_FLOAT_EQ(c->getperlife(), 0.4f);
+    c->setperlife(0.7f, newer);  // the same number is no older
+    EXPECT_FLOAT_EQ(c->getperlife(), 0.7f);
     c->onDead();
     EXPECT_TRUE(c->isDead());
     EXPECT_FLOAT_EQ(c->getperlife(), 0.f);

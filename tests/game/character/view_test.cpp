@@ -154,5 +154,27 @@ TEST_F(View, TheHerosWalkIsReportedInPiecesUnderTheRateLimit) {
     EXPECT_EQ(second.x, 120);
     ASSERT_EQ(second.points.size(), 1u);
     EXPECT_EQ(second.points[0].x, 300);
+
+    // Within the 0.3 s after that report: a point 95 px off is walked unreported, one 96 px
+    // off is reported.
+    hero->setSpeed(10000);
+    for (int i = 0; i < 3; ++i) hero->update(0.01f);
+    ASSERT_EQ(hero->getPositionX(), 300.f);
+    for (float x : {395.f, 491.f}) {
+        hero->GetGameCMDSystem()->PushGameCMD(new RoutingCMD(1));
+        hero->GetRoutingModule()->AddTargetPath(eng::Point(x, 0));
+        for (int i = 0; i < 3; ++i) hero->update(0.01f);
+        ASSERT_EQ(hero->getPositionX(), x);
+    }
+    ASSERT_TRUE(server.waitForFrames(3));
+    server.settle();
+    const auto later = server.frames();
+    ASSERT_EQ(later.size(), 3u);
+    pk::PlayerMoveTo third;
+    pk::Reader r3(later[2].body.data(), static_cast<int>(later[2].body.size()));
+    ASSERT_TRUE(pk::ReadPlayerMoveTo(r3, third));
+    EXPECT_EQ(third.x, 395);
+    ASSERT_EQ(third.points.size(), 1u);
+    EXPECT_EQ(third.points[0].x, 491);
     g_Net.closeSocket();
 }

@@ -292,18 +292,67 @@ TEST_F(HeroRecord, NoSuppliesOnExcludedMapsInLadderFightsOrForOtherPreferences) 
         bool ladder;
         int prior;
         float hp;
+        bool asks;
     };
-    for (const Case& c : {Case{44, false, 0, 0.3f}, Case{250, false, 0, 0.3f}, Case{1, true, 0, 0.3f},
-                          Case{1, false, 2, 0.3f}, Case{1, false, 0, 0.f}, Case{1, false, 0, 1.f}}) {
+    const Case cases[] = {
+        {44, false, 0, 0.3f, false},  {250, false, 0, 0.3f, false}, {1, true, 0, 0.3f, false},
+        {1, false, 2, 0.3f, false},   {1, false, 0, 0.f, false},    {1, false, 0, 1.f, false},
+        {201, false, 0, 0.3f, false}, {200, false, 0, 0.3f, true},  {499, false, 0, 0.3f, false},
+        {500, false, 0, 0.3f, true},  {43, false, 0, 0.3f, true},   {45, false, 0, 0.3f, true},
+        {1, false, 0, 0.5f, false},  // at the 50 % threshold
+        {1, false, 0, 0.49f, true},
+    };
+    size_t asked = 0;
+    for (const Case& c : cases) {
         world->setId(c.map);
         hero->setTianTiFight(c.ladder);
         hero->setHeroDrugPrior(c.prior);
         hero->setperlife(c.hp, hero->GetGuidHp());
         hero->update(0.1f);
+        if (c.asks) ++asked;
+        ASSERT_TRUE(server.waitForFrames(asked)) << "map " << c.map << " life " << c.hp;
+        server.settle();
+        std::vector<int> got = idsOf(server);
+        EXPECT_EQ(static_cast<size_t>(
+                      std::count(got.begin(), got.end(), static_cast<int>(pk::U2GS_BloodPoolAddLife::kId))),
+                  asked)
+            << "map " << c.map << " life " << c.hp;
+        // Full life while the pool's cool-down and the pause run out.
+        hero->setperlife(1.f, hero->GetGuidHp());
+        hero->update(10.f);
     }
-    server.settle();
-    for (int id : idsOf(server)) EXPECT_NE(id, pk::U2GS_BloodPoolAddLife::kId);
     g_Net.closeSocket();
+}
+
+// The fight point: the first step only records the total; after that a rise shows once a
+// second of steps has gathered, from level 5 on (a rise below it waits and shows whole), and a
+// fall is recorded without showing.
+TEST_F(HeroRecord, FightPointRisesShowOnceASecondFromLevelFive) {
+    CHero* hero = makeHero();
+    hero->setlastFightPoint(0);
+    hero->settotalFightPoint(100);
+    struct Step {
+        const char* what;
+        int level, total;
+        float dt;
+        int shown, last;
+    };
+    const Step steps[] = {
+        {"the first step records", 4, 100, 0.75f, 0, 100},
+        {"a rise within the second waits", 4, 150, 0.75f, 0, 100},
+        {"a second at level 4 shows nothing", 4, 150, 0.25f, 0, 100},
+        {"level 5, three quarters of a second", 5, 150, 0.75f, 0, 100},
+        {"level 5, a whole second: the whole rise", 5, 150, 0.25f, 50, 150},
+        {"a fall is recorded", 5, 120, 1.f, 0, 120},
+        {"and a rise after it shows", 5, 130, 1.f, 10, 130},
+    };
+    for (const Step& s : steps) {
+        hero->setLevel(s.level);
+        hero->settotalFightPoint(s.total);
+        hero->showChangeFight(s.dt);
+        EXPECT_EQ(hero->takeShownFightRise(), s.shown) << s.what;
+        EXPECT_EQ(hero->getlastFightPoint(), s.last) << s.what;
+    }
 }
 
 // What the layers below the hero read of it: its own facts, as its setters change them (also

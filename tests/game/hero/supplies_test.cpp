@@ -45,6 +45,8 @@ protected:
                                              {{1001, 2, 3, 10, 0, 4, 1, 10, 5},
                                               {1002, 2, 3, 25, 0, 6, 1, 10, 5},
                                               {1003, 2, 3, 50, 0, 6, 1, 10, 5},
+                                              {1006, 2, 3, 30, 0, 6, 1, 10, 5},
+                                              {1007, 2, 3, 31, 0, 6, 1, 10, 5},
                                               {7402, 2, 3, 28, 0, 6, 1, 10, 5},
                                               {1005, 1, 3, 29, 0, 6, 1, 10, 5},
                                               {2001, 2, 27, 20, 0, 3, 2, 20, 9},
@@ -141,22 +143,35 @@ protected:
 };
 
 TEST_F(Supplies, TheHpPotionIsChosenByPreferenceLevelAndPlace) {
+    enum Bag { kMixed, kAroundTheHerosLevel, kAboveTheHero };
     struct Case {
         int prior;
-        long long used;
-    } cases[] = {{0, 11}, {1, 11}, {2, 10}};
+        Bag bag;
+        std::vector<long long> used;
+    } cases[] = {{0, kMixed, {11}},
+                 {1, kMixed, {11}},
+                 {2, kMixed, {10}},
+                 {0, kAroundTheHerosLevel, {21}},  // level 30, the hero's own, is the best
+                 {2, kAboveTheHero, {}}};          // level 31 is never used
     for (const Case& c : cases) {
         bag = FakeWorld{};
-        // In server-id order: level 10, level 25, above the hero, the potion never used, one
-        // outside the bag, and an item that is no potion.
-        bag.items = {item(10, 1001), item(11, 1002),        item(12, 1003),
-                     item(13, 7402), item(14, 1002, false), item(15, 1005)};
+        if (c.bag == kMixed) {
+            // In server-id order: level 10, level 25, above the hero, the potion never used,
+            // one outside the bag, and an item that is no potion.
+            bag.items = {item(10, 1001), item(11, 1002),        item(12, 1003),
+                         item(13, 7402), item(14, 1002, false), item(15, 1005)};
+        } else if (c.bag == kAroundTheHerosLevel) {
+            bag.items = {item(20, 1007), item(21, 1006), item(22, 1002)};  // levels 31, 30, 25
+        } else {
+            bag.items = {item(20, 1007)};
+        }
         hero->setHeroDrugPrior(c.prior);
         hero->SetCDItem(0.f);
         lowLife();
         update(0.01f);
-        EXPECT_EQ(bag.used, std::vector<long long>{c.used}) << "preference " << c.prior;
-        EXPECT_NEAR(hero->getHpPotionCD(), c.used == 10 ? 4.f : 6.f, 0.02f);
+        EXPECT_EQ(bag.used, c.used) << "preference " << c.prior << " bag " << c.bag;
+        const float cd = c.used.empty() ? 0.f : (c.used[0] == 10 ? 4.f : 6.f);
+        EXPECT_NEAR(hero->getHpPotionCD(), cd, 0.02f) << "preference " << c.prior << " bag " << c.bag;
     }
 }
 

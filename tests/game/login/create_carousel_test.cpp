@@ -226,22 +226,30 @@ TEST_F(CreateCarouselTest, DragThenReleaseSnapsToTheNearestCardAndRenamesOnASexC
 }
 
 TEST_F(CreateCarouselTest, SmallMovesDragNothing) {
-    CCreatePlayer* c = enter(9, 6);
-    ASSERT_NE(c, nullptr);
-    const auto nodes = ring(c);
-    std::vector<float> xs;
-    for (const auto* n : nodes) xs.push_back(xOf(n));
-    const eng::Point p = areaPoint(c);
-    touchBegin(p.x, p.y);
-    touchMove(p.x - 4.f, p.y + 4.f);
-    gametest::frames(1);
-    touchEnd();
-    gametest::frames(1);
-    for (size_t i = 0; i < nodes.size(); ++i) EXPECT_FLOAT_EQ(xOf(nodes[i]), xs[i]);
-    // Taps stay allowed: a tap on the right neighbour selects it.
-    CreatePlayerUIDataList* next = c->getSelected()->m_pNext;
-    CCreatePlayer::SelectBtnFun(nullptr, next);
-    EXPECT_EQ(c->getSelected(), next);
+    struct Case {
+        float dx, dy, shift;
+    } cases[] = {{-4.f, 4.f, 0.f}, {-5.f, 0.f, -5.f}};  // a drag starts at 5 units
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.dx);
+        CCreatePlayer* c = enter(9, 6);
+        ASSERT_NE(c, nullptr);
+        const auto nodes = ring(c);
+        std::vector<float> xs;
+        for (const auto* n : nodes) xs.push_back(xOf(n));
+        const eng::Point p = areaPoint(c);
+        touchBegin(p.x, p.y);
+        touchMove(p.x + k.dx, p.y + k.dy);
+        gametest::frames(1);
+        for (size_t i = 0; i < nodes.size(); ++i) EXPECT_FLOAT_EQ(xOf(nodes[i]), xs[i] + k.shift);
+        touchEnd();
+        gametest::frames(1);
+        if (k.shift != 0.f) continue;
+        for (size_t i = 0; i < nodes.size(); ++i) EXPECT_FLOAT_EQ(xOf(nodes[i]), xs[i]);
+        // Taps stay allowed: a tap on the right neighbour selects it.
+        CreatePlayerUIDataList* next = c->getSelected()->m_pNext;
+        CCreatePlayer::SelectBtnFun(nullptr, next);
+        EXPECT_EQ(c->getSelected(), next);
+    }
 }
 
 TEST_F(CreateCarouselTest, ATapOnACardThroughTheHubSelectsIt) {

@@ -53,7 +53,8 @@ TEST_F(LoginTest, RenameCountdownText) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{86400 + 3600 + 60 + 1, "D2"}, {86399, "23:59:59"}, {0, "0:0:0"}, {3661, "1:1:1"}};
+    const Case cases[] = {
+        {86400 + 3600 + 60 + 1, "D2"}, {86400, "D2"}, {86399, "23:59:59"}, {0, "0:0:0"}, {3661, "1:1:1"}};
     for (const Case& c : cases) EXPECT_EQ(ChangeNameTimeText(c.seconds), c.text) << c.seconds;
 }
 

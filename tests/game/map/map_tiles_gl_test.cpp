@@ -177,7 +177,9 @@ TEST_F(MapTileGLTest, LowMemoryHoldsTheLoadUntilARetryFindsEnough) {
     MemoryMonitor::sharedMemoryMonitor()->setAvailableMemory(6);
     tile->tick(1.0f);  // within 2 s of the last try
     EXPECT_EQ(tile->getState(), 0);
-    tile->tick(1.5f);
+    tile->tick(1.0f);  // exactly 2 s after it: not yet
+    EXPECT_EQ(tile->getState(), 0);
+    tile->tick(0.5f);
     EXPECT_EQ(tile->getState(), 1);
     finishLoads();
     EXPECT_TRUE(tile->isShowingPicture());

@@ -118,6 +118,10 @@ TEST_F(MapTouch, QuickVerticalSwipesMountOrSitAndNeverWalk) {
         {"down 60 in 0.25 s", eng::Point(10, 60), 0.25f, {"pad"}},
         {"diagonal: consumed, nothing done", eng::Point(60, -60), 0.25f, {"pad"}},
         {"exactly 50 is a tap", eng::Point(0, -50), 0.2f, {"pad", "walk"}},
+        {"51 is a swipe", eng::Point(0, -51), 0.2f, {"pad"}},
+        // The repeat walks once past 0.3 s; a swipe may take 0.5 s.
+        {"up 60 in 0.5 s", eng::Point(0, -60), 0.5f, {"pad", "walk", "pad"}},
+        {"up 60 in 0.51 s: a tap", eng::Point(0, -60), 0.51f, {"pad", "walk", "pad", "walk"}},
         // Held past 0.3 s: the repeat walks once, then the release is a tap.
         {"slow: a tap", eng::Point(0, -60), 0.6f, {"pad", "walk", "pad", "walk"}},
     };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "UI/UI/MessageBoxUI.h"
 #include "UI/UI/UI.h"
 #include "common/BinTable.h"
+#include "common/CText.h"
 #include "common/GameState.h"
 #include "common/MapCfg.h"
 #include "common/MapSettingCfg.h"
@@ -29,6 +31,7 @@
 #include "game/Map/Map.h"
 #include "game/Map/Routing.h"
 #include "gameui/DailyUI/DailyUI.h"
+#include "gameui/GameMainUI.h"
 #include "gameui/NPCMissionUI.h"
 #include "gameui/OnlineSurveyUI/OnlineSurveyUI.h"
 #include "gameui/TaskTeamTabUI.h"
@@ -104,11 +107,11 @@ protected:
                                testsupport::writeSceneFile(s));
         types[id] = type;
     }
-    CHero* enterWorld() {
+    CHero* enterWorld(int level = 30) {
         pk::PlayerBaseInfo info;
         info.playerId = 77;
         info.name = "Aster";
-        info.level = 30;
+        info.level = static_cast<int16_t>(level);
         // As the enter-game answer leaves it: the loading state, load kind 0.
         GameScene::GetScene()->ChangeState(GAME_STATE_LOADING);
         CLoadingState::setLoadType(0);
@@ -116,6 +119,13 @@ protected:
         CHero* hero = dynamic_cast<CHero*>(GameScene::GetActorManager()->GetHero());
         if (hero) hero->setSpeed(400);
         return hero;
+    }
+    // Layouts of the sample content under the resource root.
+    void useLayouts(std::initializer_list<const char*> names) {
+        std::filesystem::create_directories(dir.file("UI"));
+        for (const char* name : names)
+            std::filesystem::copy_file(std::string(WORLD_FIXTURE_DIR) + "/plain/UI/" + name + ".ui",
+                                       dir.file(std::string("UI/") + name + ".ui"));
     }
     static int tabShowType() { return CTaskTeamTabUI::instance()->getShowType(); }
     static void changeMap(int m, long long server, int x, int y) {
@@ -154,6 +164,56 @@ TEST_F(MapChange, TheBaseInfoEntersTheWorldOnlyForARealId) {
     // The base info sets up the online survey and the daily window (hidden), not the entry.
     EXPECT_NE(OnlineSurveyUI::existing(), nullptr);
     EXPECT_NE(CDailyUI::existing(), nullptr);
+}
+
+// The holiday short button, which the main screen shows before the hero exists, waits for a
+// hero of level 30.
+TEST_F(MapChange, TheHolidayButtonWaitsForAHeroOfLevelThirty) {
+    useLayouts({"PlayerHead", "Main_Map"});  // the main screen's head and map corner
+    struct Case {
+        int level;
+        bool shown;
+    } cases[] = {{29, false}, {30, true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(enterWorld(c.level), nullptr);
+        const UI* button = CGameMainUI::object().shortButton(CGameMainUI::eMainShortBtn_Hdbf).widget;
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), c.shown) << "level " << c.level;
+        scene->ChangeState(GAME_STATE_LOGIN);
+        gametest::frames(1);
+        MessageBoxUI::deleteAllBox();
+    }
+}
+
+// The first map of an entry that no table knows leaves no world without a map: the entry
+// fails with the box of a refused entry and the login screen.
+TEST_F(MapChange, AnUnknownFirstMapEndsTheEntryAtTheLoginScreen) {
+    useLayouts({"MessageBoxUI"});
+    gametest::inFreshProcess([&] {
+        ASSERT_EQ(GameScene::GetCurMap()->getMapData(), nullptr);  // no map loaded yet
+        // Numbered texts "T<n>", so that the box shows which text it holds.
+        std::string pool;
+        for (int i = 0; i < 200; ++i) pool += "T" + std::to_string(i) + "^";
+        ASSERT_TRUE(testsupport::writeFile(dir.file("Data/Config/gameUTF8.text"), pool));
+        CText::Instance()->Uninit();
+        ASSERT_TRUE(CText::Instance()->Init());
+        ASSERT_NE(enterWorld(), nullptr);
+        MessageBoxUI::deleteAllBox();
+        const size_t logBefore = gametest::logText().size();
+        changeMap(999, 5003, 10, 10);
+        const std::string added = gametest::logText().substr(logBefore);
+        EXPECT_NE(added.find("OnChangeMap: map 999 (server 5003) has no settings row; refused\n"),
+                  std::string::npos)
+            << added;
+        EXPECT_EQ(scene->GetCurState(), GAME_STATE_LOGIN);
+        // The box of the refused entry (the login screen adds its own about the missing
+        // login layouts of this fixture).
+        const auto& boxes = MessageBoxUI::getBoxs();
+        ASSERT_FALSE(boxes.empty());
+        ASSERT_NE(boxes.front()->getContentText(), nullptr);
+        EXPECT_EQ(boxes.front()->getContentText()->getText(), "T120");
+        EXPECT_EQ(GameScene::GetActorManager()->GetHero(), nullptr);
+    });
 }
 
 TEST_F(MapChange, EachArrivalLoadsTheMapPlacesTheHeroAndLaterOnesShowTheLoadingScreen) {
@@ -363,9 +423,7 @@ TEST_F(MapChange, RefusedEntriesPickTheirTip) {
 // The guard banner hides on every map change, to another guard map too, until the next wave's
 // result shows it again.
 TEST_F(MapChange, TheGuardBannerHidesOnEveryMapChange) {
-    ASSERT_TRUE(std::filesystem::create_directories(dir.file("UI")));
-    std::filesystem::copy_file(std::string(WORLD_FIXTURE_DIR) + "/plain/UI/Guard_Tips.ui",
-                               dir.file("UI/Guard_Tips.ui"));
+    useLayouts({"Guard_Tips"});
     ASSERT_NE(enterWorld(), nullptr);
     changeMap(109, 109, 100, 100);
     shouHuUI* guard = shouHuUI::Instance();

@@ -7,6 +7,7 @@
 #include "BaseModule/ImageCenter/ImageCenter.h"
 #include "CrossServerEnv.h"
 #include "common/Session/Session.h"
+#include "common/Variant.h"
 #include "gameui/IconRemindPage.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
@@ -89,6 +90,24 @@ TEST_F(BattleWindowTest, PagesAndButtonsFollowTheOpenSwitchAndTheMatchState) {
     window->setMatchState(7);
     window->updateUI();
     EXPECT_TRUE(shownIn(root(), "button_34"));
+}
+
+// World variable 1's battlefield switch opens the window only for a hero of level 80 or more.
+TEST_F(BattleWindowTest, TheOpenSwitchFollowsTheWorldFromLevelEighty) {
+    struct Case {
+        int level;
+        const char* note;
+    } cases[] = {{79, "T3300"}, {80, "T3299"}};
+    for (const Case& c : cases) {
+        window->setMatchState(0);
+        window->setIsCrossServerOpen(false);
+        hero->setLevel(c.level);
+        Variant::instance()->setWorldVariant(1, 1 << 23);
+        CCrossServerBattleUI::followOpenSwitch();
+        EXPECT_EQ(textOf(window->infoPage(), "null11"), c.note) << "level " << c.level;
+    }
+    Variant::instance()->setWorldVariant(1, 0);
+    hero->setLevel(85);
 }
 
 // The panel loads its picture pack when it is built and lets it go at its teardown.

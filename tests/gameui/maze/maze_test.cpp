@@ -25,6 +25,7 @@
 #include "gameui/Mentor/shituUI.h"
 #include "graphics/Animation.h"
 #include "protocol/player.h"
+#include "support/CachedSprite.h"
 #include "support/GLTestContext.h"
 #include "support/ImageWriter.h"
 #include "support/TempDir.h"
@@ -380,14 +381,32 @@ TEST_F(MazeTest, TheTopThreeShowTheFirstThreeEntriesWithTheirModels) {
     }
     UI* old = panelroot::plainWidget("MountShow", 10, 10, UIType_Plain);
     ranks->findUI("Player_Image2")->addChild(old);
+    // The looks are the items' sprite numbers; an item the table lacks (or none) gives look 1.
+    useItems(R"({"group": "item", "tables": [{"name": "item",
+        "columns": ["id", "name", "itemType", "iconPath", "quality", "UseSpriteID"],
+        "rows": [[2101, "Robe", 15, 2101, 1, 4], [2102, "Coat", 15, 2102, 1, 5],
+                 [2201, "Blade", 15, 2201, 1, 6], [2202, "Staff", 15, 2202, 1, 7]]}]})");
+    struct Looks {
+        int armour, weapon, body, held;
+    };
+    const Looks looks[] = {{2101, 2201, 4, 6}, {2102, 2999, 5, 1}, {0, 2202, 1, 7}, {2101, 2201, 4, 6}};
     std::vector<MazeRankPoint> entries(4);
     const int camps[] = {3, 1, 2, 3};
+    std::vector<ASprite*> bodies, weapons;
     for (int i = 0; i < 4; ++i) {
         entries[i].name = "top" + std::to_string(i + 1) + (i == 1 ? "<b>" : "");
         entries[i].fightPower = 5000 - i;
         entries[i].points = 90 - i;
         entries[i].camp = camps[i];
         entries[i].sex = i % 2;
+        entries[i].armour = looks[i].armour;
+        entries[i].weapon = looks[i].weapon;
+        bodies.push_back(
+            testsupport::cacheSquareSprite(m_dir, ACTORTYPE_PLAYER, camps[i], 22, 8, looks[i].body, i % 2));
+        weapons.push_back(
+            testsupport::cacheSquareSprite(m_dir, ACTORTYPE_WEAPON, camps[i], 22, 8, looks[i].held, i % 2));
+        ASSERT_NE(bodies.back(), nullptr);
+        ASSERT_NE(weapons.back(), nullptr);
     }
     maze->setRankListData(entries);
     for (int pass = 0; pass < 2; ++pass) {
@@ -406,6 +425,8 @@ TEST_F(MazeTest, TheTopThreeShowTheFirstThreeEntriesWithTheirModels) {
             ASSERT_NE(model->getAnimation(), nullptr);
             EXPECT_EQ(model->getAnimation()->GetCamp(), camps[i - 1]);
             EXPECT_EQ(model->getAnimation()->GetSex(), (i - 1) % 2);
+            EXPECT_EQ(model->getAnimation()->GetSprite(AnimPart_Body), bodies[i - 1]) << i;
+            EXPECT_EQ(model->getAnimation()->GetSprite(AnimPart_Weapon), weapons[i - 1]) << i;
             EXPECT_EQ(textOf(ranks, "null" + std::to_string(i)), std::to_string(5001 - i));
             // The second name's markup characters show as text.
             const std::string name = i == 2 ? std::string(
@@ -420,6 +441,9 @@ TEST_F(MazeTest, TheTopThreeShowTheFirstThreeEntriesWithTheirModels) {
         EXPECT_EQ(ranks->findUI("Player_Image4")->findUI("PlayerEquipmentShow"), nullptr);
         EXPECT_EQ(textOf(ranks, "TextName4"), "");
     }
+    for (ASprite* sprite : bodies) sprite->release();
+    for (ASprite* sprite : weapons) sprite->release();
+    useItems(R"({"group": "item", "tables": [{"name": "item", "columns": ["id"], "rows": []}]})");
 }
 
 TEST_F(MazeTest, ServerCodesShowTheirTips) {
