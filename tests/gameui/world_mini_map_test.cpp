@@ -592,7 +592,9 @@ TEST_F(MapWindow, TheWayBackToTheCityAsksFirstFromDungeonsAndMaps537To539) {
         if (c.sends) ++sent;
         const auto got = frames(sent);
         EXPECT_EQ(got.size(), sent) << "map " << c.map;
-        if (c.sends && got.size() == sent) EXPECT_EQ(got.back().id, pk::U2GS_TransByWorldMap::kId);
+        if (c.sends && got.size() == sent) {
+            EXPECT_EQ(got.back().id, pk::U2GS_TransByWorldMap::kId);
+        }
     }
     MessageBoxUI::deleteAllBox();
     gameuitest::clearTips();

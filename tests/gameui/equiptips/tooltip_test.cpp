@@ -225,7 +225,9 @@ TEST_F(Tooltip, TheNameStaysOnOneLineAndTheBlocksKeepTheRichTextsSize) {
             ASSERT_NE(w, nullptr);
             UIText* t = w->getUIText();
             ASSERT_NE(t, nullptr);
-            if (h.align) EXPECT_EQ(t->getTextAlignType(), h.align);
+            if (h.align) {
+                EXPECT_EQ(t->getTextAlignType(), h.align);
+            }
             EXPECT_EQ(t->getAutoNewLine(), h.autoBreak);
         }
         for (const char* block : {"EquipInfoL1", "EquipInfoL2"}) {
@@ -425,7 +427,9 @@ TEST_F(Tooltip, SuitBonusListStandsByItsBoxHeight) {
             // the rich text's own size.
             auto* text = dynamic_cast<UIText*>(t);
             ASSERT_NE(text, nullptr);
-            if (c.owned) EXPECT_FLOAT_EQ(text->getTextScale(), UIText::kDefaultTextScale);
+            if (c.owned) {
+                EXPECT_FLOAT_EQ(text->getTextScale(), UIText::kDefaultTextScale);
+            }
             EXPECT_EQ(text->getWidth(), n == box->getChildren().front() ? width : width - 5);
             EXPECT_EQ(static_cast<int>(t->getPositionY()), c.height - t->getHeight() + c.offset)
                 << c.height << (c.owned ? " owned" : " row");
