@@ -1,5 +1,6 @@
 #include "UI/UI/PanelRoot.h"
 #include "UI/UI/UI.h"
+#include "common/base/Log.h"
 #include "common/base/SafeFormat.h"
 #include "game/Actor/Hero.h"
 #include "gameui/HorseGrowUI.h"
@@ -99,6 +100,9 @@ void pk::OnGS2U_PlayerDetailedPonit(pk::GS2U_PlayerDetailedPonit* msg) {
     StrengthGrowUp* panel = StrengthGrowUp::instance();
     panel->updateFightPointMap(msg);
     panel->setTotalFightPointText();
+    // What a script waits for before it pictures the figures the report changed.
+    if (CHero* hero = currentHero())
+        Log::GetInstance()->info_out("fight points: report, total %d", hero->gettotalFightPoint());
 }
 
 void pk::OnGS2U_UpdateOnePonit(pk::GS2U_UpdateOnePonit* msg) {
