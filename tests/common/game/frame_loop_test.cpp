@@ -86,7 +86,10 @@ TEST(FrameLoop, CallbacksQueuedOutsideAFrameRunInTheNextFrame) {
 }
 
 TEST(FrameLoop, TheSceneFillsTheDirectionVectors) {
-    for (eng::Point& p : DirectionModule::m_sDirVec) p = eng::Point(9.f, 9.f);
+    // The scene fills the table when it is made, once a process: only a test that makes it can
+    // see the table change.
+    if (!GameScene::GetScene())
+        for (eng::Point& p : DirectionModule::m_sDirVec) p = eng::Point(9.f, 9.f);
     startGame();
     struct {
         int direction;

@@ -252,10 +252,12 @@ TEST_F(NetworkWaits, EveryUnansweredWaitEndsInTheLostConnectionBoxWithItsWayOn) 
     // The game login accepted: the character list is owed.
     const auto characterListOwed = [&](NetTestServer& s) {
         s.replyTo(pk::U2GS_RequestLogin::kId, NetTestServer::frameOf(pk::GS2U_LoginResult{}));
+        // This answer's line, not one an earlier test of the program logged.
+        const size_t from = logText().size();
         gameServer(s, GAME_STATE_SERVERLIST);
         ASSERT_TRUE(s.settle());
-        ASSERT_TRUE(
-            framesUntil([] { return logText().find("GS2U_LoginResult result:0") != std::string::npos; }));
+        ASSERT_TRUE(framesUntil(
+            [from] { return logText().find("GS2U_LoginResult result:0", from) != std::string::npos; }));
     };
     // The loading screen waits for the map change; heartbeats are answered.
     const auto mapChangeAwaited = [&](NetTestServer& s) {
