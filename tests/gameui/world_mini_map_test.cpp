@@ -42,7 +42,10 @@ const char* kMaps = R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
     "columns": ["id", "type", "name", "MapScn", "MiniMap", "PlayerEnter_MinLevel", "PlayerEnter_MaxLevel",
                 "initPosX", "initPosY", "MapFaction"],
     "rows": [[1, 1, "Greenvale", 1, "m1", 1, 99, 32, 32, -1], [2, 1, "Riverside", 2, "m2", 50, 99, 64, 96, -1],
-             [7, 1, "City", 7, "m7", 1, 99, 300, 200, -1]]}]})";
+             [7, 1, "City", 7, "m7", 1, 99, 300, 200, -1], [30, 2, "Cave", 30, "m30", 1, 99, 0, 0, -1],
+             [39, 1, "Jail", 39, "m39", 1, 99, 0, 0, -1], [536, 1, "a", 536, "m", 1, 99, 0, 0, -1],
+             [537, 1, "b", 537, "m", 1, 99, 0, 0, -1], [539, 1, "c", 539, "m", 1, 99, 0, 0, -1],
+             [540, 1, "d", 540, "m", 1, 99, 0, 0, -1]]}]})";
 
 // Monster 71 and gathering point 6 are kept off the scene map by their rows; monster 5 shares
 // its data id with gathering point 5.
@@ -562,14 +565,6 @@ TEST_F(MapWindow, TheTravelButtonsAskTheServer) {
 // from maps 537 to 539, sent at once from 536 and 540.
 TEST_F(MapWindow, TheWayBackToTheCityAsksFirstFromDungeonsAndMaps537To539) {
     useTextPool(2500);
-    writeGroup(R"({"group": "mapsetting", "tables": [{"name": "mapsetting",
-        "columns": ["id", "type", "name", "MapScn", "MiniMap", "initPosX", "initPosY", "MapFaction"],
-        "rows": [[1, 1, "Greenvale", 1, "m1", 32, 32, -1], [7, 1, "City", 7, "m7", 300, 200, -1],
-                 [30, 2, "Cave", 30, "m30", 0, 0, -1], [39, 1, "Jail", 39, "m39", 0, 0, -1],
-                 [536, 1, "a", 536, "m", 0, 0, -1], [537, 1, "b", 537, "m", 0, 0, -1],
-                 [539, 1, "c", 539, "m", 0, 0, -1], [540, 1, "d", 540, "m", 0, 0, -1]]}]})");
-    ASSERT_TRUE(MapSettingCfg::instance()->init("mapsetting"));
-    MapCfg::instance()->init(&MapSettingCfg::instance()->getMap());
     connect();
     struct Case {
         int map;
