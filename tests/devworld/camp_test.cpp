@@ -55,8 +55,12 @@ TEST(DevWorldCamp, TheBattlefieldRunsItsStatesAndScoresThroughItsWindows) {
     EXPECT_GT(devworld::changed(run + "/camp-enrol-info.png", run + "/camp-question.png"), 0.04);
     EXPECT_GT(devworld::changed(run + "/camp-question.png", run + "/camp-battle.png"), 0.3);
     EXPECT_GT(devworld::changed(run + "/camp-battle.png", run + "/camp-countdown.png"), 0.01);
-    // The scores change (the countdown may have gone already).
-    EXPECT_GT(devworld::changed(run + "/camp-countdown.png", run + "/camp-score.png"), 0.001);
+    // The start countdown's number stands above the chat box once it has shrunk to its place.
+    EXPECT_GT(devworld::changed(run + "/camp-battle.png", run + "/camp-countdown.png", 530, 535, 590, 585),
+              0.05);
+    // The scores change on the bar (the countdown may have gone already).
+    EXPECT_GT(devworld::changed(run + "/camp-countdown.png", run + "/camp-score.png", 140, 205, 280, 250),
+              0.02);
     EXPECT_GT(devworld::changed(run + "/camp-score.png", run + "/camp-fight-list.png"), 0.2);
     EXPECT_GT(devworld::changed(run + "/camp-end.png", run + "/camp-left.png"), 0.3);
 }

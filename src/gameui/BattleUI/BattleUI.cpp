@@ -297,7 +297,11 @@ void CBattleUI::Update(float dt) {
                 m_startSeconds = 0.f;
             }
         } else {
-            number->setScale(number->getScale() - 7.f * dt);
+            // A long frame shrinks it no further than where it rests.
+            const float scale = std::max(number->getScale() - 7.f * dt, 1.5f);
+            number->setScale(scale);
+            // What a script waits for to picture the number where it stands.
+            if (scale <= 1.5f) Log::GetInstance()->info_out("camp battle countdown %s at rest", text.c_str());
         }
         return;
     }
