@@ -251,10 +251,7 @@ void pk::OnChangeMap(pk::ChangeMap* msg) {
                                       static_cast<long long>(msg->mapId));
         // The first map of an entry has no map before it to stay on: the world would run
         // empty, so the entry fails as a refused one does, back to the login screen.
-        if (CLoadingState::getLoadType() == 0) {
-            MessageBoxUI::UIMessageBox(CText::GetText(36), CText::GetText(120), MessageBoxUI::kYesOnly);
-            if (GameScene* scene = GameScene::GetScene()) scene->ChangeState(GAME_STATE_LOGIN);
-        }
+        if (CLoadingState::getLoadType() == 0) CGameState::onSelPlayerResult(-1);
         return;
     }
     showTalismanFollower(hero, true);
